@@ -1,0 +1,71 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+class Entity;
+
+// Where an entity is: position, rotation about the view axis (degrees,
+// counter-clockwise) and scale, relative to its parent. World values are
+// computed through the parents on every read; hierarchies here are shallow.
+class Transform {
+ public:
+  explicit Transform(Entity& owner) : entity_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  Entity& entity() const { return entity_; }
+
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  float localRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void SetPosition(Vec3 p);
+  // Moves in x and y only; z is kept.
+  void SetPosition2D(Vec2 p) { SetPosition(Vec3(p, position().z)); }
+  float rotation() const;
+  void SetRotation(float degrees);
+  // Product of the scales down the hierarchy (no skew is modelled).
+  Vec3 lossyScale() const;
+
+  // The local x axis in the world, and the local y axis.
+  Vec2 right() const { return Vec2::FromAngle(rotation()); }
+  Vec2 up() const { return Vec2::FromAngle(rotation() + 90.0f); }
+  // Turns the entity so its right axis points along `direction`.
+  void SetRight(Vec2 direction);
+
+  void Translate(Vec3 delta) { SetPosition(position() + delta); }
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  Transform* parent() const;
+  // Re-parents; keeps the world position, rotation and scale when asked to.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  const std::vector<Entity*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform& GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetAsLastSibling();
+  // A descendant by a slash-separated path of names ("Body/Weapon").
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+ private:
+  friend class Entity;
+  friend class World;
+  Entity& entity_;
+  Entity* parent_ = nullptr;
+  std::vector<Entity*> children_;
+  Vec3 localPosition_{};
+  float localRotation_ = 0;
+  Vec3 localScale_ = Vec3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "tests/support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string name) : name_(std::move(name)) {}
+  void Awake() override { g_calls.push_back(name_ + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(name_ + ".OnEnable"); }
+  void Start() override { g_calls.push_back(name_ + ".Start"); }
+  void Update() override { ++updates; }
+  void FixedUpdate() override { ++fixedUpdates; }
+  void LateUpdate() override { ++lateUpdates; }
+  void OnDisable() override { g_calls.push_back(name_ + ".OnDisable"); }
+  void OnDestroy() override { g_calls.push_back(name_ + ".OnDestroy"); }
+  int updates = 0, fixedUpdates = 0, lateUpdates = 0;
+
+ private:
+  std::string name_;
+};
+
+class Lifecycle : public testing::TestWorld {
+ protected:
+  Lifecycle() { g_calls.clear(); }
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(Lifecycle, HooksRunInOrderAndStartWaitsForTheFirstFrame) {
+  Entity* e = world.CreateEntity("hero");
+  auto* r = e->AddComponent<Recorder>("r");
+  EXPECT_EQ(g_calls, (Calls{"r.Awake", "r.OnEnable"}));
+  world.Frame(0.02);
+  EXPECT_EQ(g_calls, (Calls{"r.Awake", "r.OnEnable", "r.Start"}));
+  EXPECT_EQ(r->updates, 1);
+  EXPECT_EQ(r->fixedUpdates, 1);
+  EXPECT_EQ(r->lateUpdates, 1);
+  world.Destroy(e);
+  EXPECT_EQ(g_calls.back(), "r.OnDestroy");
+  EXPECT_EQ(g_calls[g_calls.size() - 2], "r.OnDisable");
+}
+
+TEST_F(Lifecycle, DeactivatingAParentDisablesTheWholeTreeAndBack) {
+  Entity* parent = world.CreateEntity("parent");
+  Entity* child = world.CreateEntity("child", parent);
+  auto* r = child->AddComponent<Recorder>("c");
+  world.Frame(0.02);
+  g_calls.clear();
+
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_EQ(g_calls, (Calls{"c.OnDisable"}));
+  world.Frame(0.02);
+  EXPECT_EQ(r->updates, 1);
+
+  parent->SetActive(true);
+  EXPECT_EQ(g_calls, (Calls{"c.OnDisable", "c.OnEnable"}));
+  world.Frame(0.02);
+  EXPECT_EQ(r->updates, 2);
+}
+
+TEST_F(Lifecycle, AComponentOnAnInactiveEntityAwakesOnlyWhenActivated) {
+  Entity* e = world.CreateEntity("pooled");
+  e->SetActive(false);
+  e->AddComponent<Recorder>("r");
+  EXPECT_TRUE(g_calls.empty());
+  e->SetActive(true);
+  EXPECT_EQ(g_calls, (Calls{"r.Awake", "r.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentAwakesButGetsNoFrameHooks) {
+  Entity* e = world.CreateEntity("e");
+  e->SetActive(false);
+  auto* r = e->AddComponent<Recorder>("r");
+  r->SetEnabled(false);
+  e->SetActive(true);
+  world.Frame(0.02);
+  EXPECT_EQ(g_calls, (Calls{"r.Awake"}));
+  EXPECT_EQ(r->updates, 0);
+  r->SetEnabled(true);
+  world.Frame(0.02);
+  EXPECT_EQ(g_calls, (Calls{"r.Awake", "r.OnEnable", "r.Start"}));
+  EXPECT_EQ(r->updates, 1);
+}
+
+TEST_F(Lifecycle, DestroyInsideAFrameWaitsForItsEnd) {
+  struct SelfDestroy : Component {
+    void Update() override { world().Destroy(&entity()); }
+  };
+  Entity* e = world.CreateEntity("e");
+  e->AddComponent<SelfDestroy>();
+  auto* r = e->AddComponent<Recorder>("r");
+  EntityRef ref = e->ref();
+  world.Frame(0.02);
+  EXPECT_EQ(r == nullptr, false);
+  EXPECT_EQ(world.Resolve(ref), nullptr);
+  EXPECT_EQ(g_calls.back(), "r.OnDestroy");
+}
+
+TEST_F(Lifecycle, FindsByTagAndByComponentType) {
+  Entity* hero = world.CreateEntity("hero");
+  hero->SetTag("Player");
+  Entity* hidden = world.CreateEntity("hidden");
+  hidden->SetTag("Player");
+  hidden->AddComponent<Recorder>("h");
+  hidden->SetActive(false);
+  EXPECT_EQ(world.FindWithTag("Player"), hero);
+  EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_NE(world.FindObjectOfType<Recorder>(true), nullptr);
+  EXPECT_EQ(world.FindWithTag("Enemy"), nullptr);
+}
+
+TEST_F(Lifecycle, TimeScaleZeroRunsNoFixedStep) {
+  Entity* e = world.CreateEntity("e");
+  auto* r = e->AddComponent<Recorder>("r");
+  Time::SetTimeScale(0);
+  Advance(1.0);
+  EXPECT_EQ(r->fixedUpdates, 0);
+  EXPECT_GT(r->updates, 0);
+  EXPECT_FLOAT_EQ(Time::time(), 0.0f);
+  EXPECT_NEAR(Time::unscaledTime(), 1.0f, 1e-3);
+  Time::SetTimeScale(1);
+  Advance(1.0, 0.02);
+  EXPECT_EQ(r->fixedUpdates, 50);
+}
+
+}  // namespace
+}  // namespace engine
