@@ -126,7 +126,9 @@ TEST(SqliteStore, DamagedPagesOfARealDatabaseCountAsCorrupt) {
   LogCapture log;
   SqliteStore store(folder.Path());
   EXPECT_FALSE(store.HasKey("key5"));
-  EXPECT_EQ(FilesStartingWith(folder.Path(), "profile.db.corrupt-").size(), 1u);
+  auto aside = FilesStartingWith(folder.Path(), "profile.db.corrupt-");
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(ReadFile(aside[0]), bytes) << "the damaged file is kept as it was";
   EXPECT_TRUE(log.Contains("was corrupt; it was moved aside"));
 }
 
