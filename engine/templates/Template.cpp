@@ -1,0 +1,127 @@
+#include "engine/templates/Template.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/templates/FieldCodec.h"
+#include "engine/templates/TemplateLibrary.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kNodeKeys[] = {"name",     "tag",   "layer",      "active",  "position",
+                                          "rotation", "scale", "components", "children"};
+
+bool IsNodeKey(std::string_view key) {
+  for (std::string_view k : kNodeKeys)
+    if (k == key) return true;
+  return false;
+}
+
+void ParseNode(const Json& j, Template::Node& node, BindContext& ctx, const TemplateLibrary& library) {
+  if (!j.is_object()) return ctx.Fail("expected an entity object");
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (!IsNodeKey(it.key())) {
+      FieldScope scope(ctx, it.key());
+      ctx.Fail("unknown entity field");
+    }
+  auto read = [&](const char* key, auto& field) {
+    if (auto it = j.find(key); it != j.end()) {
+      FieldScope scope(ctx, key);
+      FieldCodec<std::decay_t<decltype(field)>>::Read(*it, field, ctx);
+    }
+  };
+  read("name", node.name);
+  read("tag", node.tag);
+  read("active", node.active);
+  read("position", node.position);
+  read("rotation", node.rotation);
+  read("scale", node.scale);
+  if (auto it = j.find("layer"); it != j.end()) {
+    FieldScope scope(ctx, "layer");
+    if (!it->is_string())
+      ctx.Fail("expected a layer name");
+    else if (!library.LookupLayer(it->get<std::string>(), node.layer))
+      ctx.Fail("unknown layer '" + it->get<std::string>() + "'");
+  }
+  if (auto it = j.find("components"); it != j.end()) {
+    FieldScope scope(ctx, "components");
+    if (!it->is_array()) return ctx.Fail("expected a list");
+    for (size_t i = 0; i < it->size(); ++i) {
+      const Json& c = (*it)[i];
+      FieldScope item(ctx, "[" + std::to_string(i) + "]");
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+        ctx.Fail("a component needs a \"type\"");
+        continue;
+      }
+      std::string typeName = c["type"].get<std::string>();
+      const ComponentRegistry::Type* type = ComponentRegistry::Instance().Find(typeName);
+      if (!type) {
+        ctx.Fail("unknown component '" + typeName + "'");
+        continue;
+      }
+      node.components.push_back({type, c});
+    }
+  }
+  if (auto it = j.find("children"); it != j.end()) {
+    FieldScope scope(ctx, "children");
+    if (!it->is_array()) return ctx.Fail("expected a list");
+    for (size_t i = 0; i < it->size(); ++i) {
+      FieldScope item(ctx, "[" + std::to_string(i) + "]");
+      node.children.emplace_back();
+      ParseNode((*it)[i], node.children.back(), ctx, library);
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Template> Template::Parse(std::string resourcePath, const Json& json, BindContext& ctx,
+                                          const TemplateLibrary& library) {
+  Node root;
+  ParseNode(json, root, ctx, library);
+  if (root.name.empty()) {
+    auto slash = resourcePath.find_last_of('/');
+    root.name = slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1);
+  }
+  return std::unique_ptr<Template>(new Template(std::move(resourcePath), std::move(root)));
+}
+
+Entity* Template::BuildNode(const Node& node, World& world, Entity* parent, BindContext& ctx) const {
+  Entity* e = world.CreateEntity(node.name, parent);
+  e->SetTag(node.tag);
+  e->SetLayer(node.layer);
+  e->transform().SetLocalPosition(node.position);
+  e->transform().SetLocalRotation(node.rotation);
+  e->transform().SetLocalScale(node.scale);
+  if (!parent) e->SetActive(false);
+  else e->SetActive(node.active);
+  for (const ComponentSpec& spec : node.components) {
+    FieldScope scope(ctx, spec.type->name);
+    Component* c = spec.type->add(*e);
+    spec.type->bind(*c, spec.fields, ctx);
+  }
+  for (const Node& child : node.children) BuildNode(child, world, e, ctx);
+  return e;
+}
+
+Entity* Template::BuildInactive(World& world, Entity* parent, BindContext& ctx) const {
+  // The root is built detached and inactive so no hook runs before every
+  // field is bound; it is attached to `parent` afterwards.
+  Entity* root = BuildNode(root_, world, nullptr, ctx);
+  ctx.RunDeferred(*root);
+  if (parent) root->transform().SetParent(&parent->transform(), false);
+  return root;
+}
+
+Entity* Template::Instantiate(World& world, Entity* parent) const {
+  BindContext ctx(path_, &TemplateLibrary::Instance());
+  Entity* root = BuildInactive(world, parent, ctx);
+  if (!ctx.ok() && !reported_) {
+    reported_ = true;
+    for (const auto& error : ctx.errors()) Log::Error(error);
+  }
+  root->SetActive(root_.active);
+  return root;
+}
+
+}  // namespace engine

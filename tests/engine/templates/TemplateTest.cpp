@@ -1,0 +1,151 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/templates/FieldCodec.h"
+#include "engine/templates/TemplateLibrary.h"
+#include "engine/templates/TemplateRef.h"
+#include "tests/support/TestWorld.h"
+
+namespace demo {
+enum class Kind { NONE = 0, SLIME = 1, BAT = 2 };
+bool TryParse(std::string_view name, Kind& out) {
+  if (name == "NONE") return out = Kind::NONE, true;
+  if (name == "SLIME") return out = Kind::SLIME, true;
+  if (name == "BAT") return out = Kind::BAT, true;
+  return false;
+}
+}  // namespace demo
+
+namespace engine {
+namespace {
+
+struct Drop {
+  std::string item;
+  float chance = 0;
+  static void Fields(FieldList<Drop>& f) { f.Field("item", &Drop::item).Field("chance", &Drop::chance); }
+};
+
+struct Unit : Component {
+  int hp = 0;
+  static void Fields(FieldList<Unit>& f) { f.Field("hp", &Unit::hp); }
+};
+
+struct Monster : Unit {
+  float speed = 0;
+  bool elite = false;
+  std::string title;
+  demo::Kind kind = demo::Kind::NONE;
+  Vec2 offset;
+  Vec3 spawn;
+  Color tint;
+  std::vector<int> levels;
+  std::vector<Drop> drops;
+  TemplateRef deathEffect;
+  Transform* body = nullptr;
+  Unit* bodyUnit = nullptr;
+  int hpSeenInAwake = -1;
+  void Awake() override { hpSeenInAwake = hp; }
+  static void Fields(FieldList<Monster>& f) {
+    f.Include<Unit>()
+        .Field("speed", &Monster::speed)
+        .Field("elite", &Monster::elite)
+        .Field("title", &Monster::title)
+        .Field("kind", &Monster::kind)
+        .Field("offset", &Monster::offset)
+        .Field("spawn", &Monster::spawn)
+        .Field("tint", &Monster::tint)
+        .Field("levels", &Monster::levels)
+        .Field("drops", &Monster::drops)
+        .Field("deathEffect", &Monster::deathEffect)
+        .Field("body", &Monster::body)
+        .Field("bodyUnit", &Monster::bodyUnit);
+  }
+};
+
+class Templates : public testing::TestWorld {
+ protected:
+  Templates() {
+    ComponentRegistry::Instance().Add<Unit>("Unit");
+    ComponentRegistry::Instance().Add<Monster>("Monster");
+    TemplateLibrary::Instance().SetRoot("/nonexistent-templates");
+  }
+  ~Templates() override { TemplateLibrary::Instance().Clear(); }
+};
+
+const char* kSlime = R"({
+  "name": "Slime", "tag": "Enemy", "position": [1, 2], "rotation": 30, "scale": [2, 2, 1],
+  "components": [{"type": "Monster", "hp": 40, "speed": 1.5, "elite": true, "title": "Big \"Slime\"",
+                  "kind": "BAT", "offset": {"x": 0.5, "y": -1}, "spawn": [1, 2, 3], "tint": "#ff800080",
+                  "levels": [1, 2, 3], "drops": [{"item": "Exp", "chance": 0.25}],
+                  "deathEffect": "Effects/Puff", "body": "Body", "bodyUnit": "Body/Core"}],
+  "children": [{"name": "Body", "position": [0, 0.5],
+                "children": [{"name": "Core", "active": false, "components": [{"type": "Unit", "hp": 7}]}]}]
+})";
+
+TEST_F(Templates, EveryFieldKindReferencesAndChildrenRoundTrip) {
+  TemplateLibrary::Instance().Add("Effects/Puff", Json::parse(R"({"name": "Puff"})"));
+  LogCapture log;
+  const Template* t = TemplateLibrary::Instance().Add("Monsters/Slime", Json::parse(kSlime));
+  Entity* e = t->Instantiate(world);
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+
+  auto* m = e->GetComponent<Monster>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(e->name(), "Slime");
+  EXPECT_EQ(e->tag(), "Enemy");
+  EXPECT_EQ(e->transform().position(), Vec3(1, 2, 0));
+  EXPECT_FLOAT_EQ(e->transform().rotation(), 30);
+  EXPECT_EQ(m->hp, 40);
+  EXPECT_EQ(m->hpSeenInAwake, 40);  // fields are bound before Awake
+  EXPECT_FLOAT_EQ(m->speed, 1.5f);
+  EXPECT_TRUE(m->elite);
+  EXPECT_EQ(m->title, "Big \"Slime\"");
+  EXPECT_EQ(m->kind, demo::Kind::BAT);
+  EXPECT_EQ(m->offset, Vec2(0.5f, -1));
+  EXPECT_EQ(m->spawn, Vec3(1, 2, 3));
+  EXPECT_NEAR(m->tint.r, 1.0f, 1e-6);
+  EXPECT_NEAR(m->tint.g, 128 / 255.0f, 1e-6);
+  EXPECT_NEAR(m->tint.a, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(m->levels, (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(m->drops.size(), 1u);
+  EXPECT_EQ(m->drops[0].item, "Exp");
+  EXPECT_EQ(m->deathEffect.get()->root().name, "Puff");
+  ASSERT_NE(m->body, nullptr);
+  EXPECT_EQ(m->body->entity().name(), "Body");
+  ASSERT_NE(m->bodyUnit, nullptr);
+  EXPECT_EQ(m->bodyUnit->hp, 7);
+  EXPECT_FALSE(m->bodyUnit->entity().activeSelf());
+  // (0, 0.5) under the root: scaled by 2, turned by 30°, moved to (1, 2).
+  EXPECT_NEAR(m->body->position().x, 1 - std::sin(30 * kDegToRad), 1e-5);
+  EXPECT_NEAR(m->body->position().y, 2 + std::cos(30 * kDegToRad), 1e-5);
+}
+
+TEST_F(Templates, FaultsNameTheFileTheFieldAndTheReason) {
+  LogCapture log;
+  const char* bad = R"({
+    "components": [{"type": "Monster", "hp": "many", "colour": 3, "kind": "DRAGON", "body": "Legs"},
+                   {"type": "Rocket"}],
+    "layer": "Clouds"
+  })";
+  const Template* t = TemplateLibrary::Instance().Add("Monsters/Bad", Json::parse(bad));
+  Entity* e = t->Instantiate(world);
+  ASSERT_NE(e, nullptr);  // a broken template still builds what it can
+  EXPECT_TRUE(log.Contains("Monsters/Bad: components[1]: unknown component 'Rocket'"));
+  EXPECT_TRUE(log.Contains("Monsters/Bad: layer: unknown layer 'Clouds'"));
+  EXPECT_TRUE(log.Contains("Monsters/Bad: Monster.hp: expected a number"));
+  EXPECT_TRUE(log.Contains("Monsters/Bad: Monster.colour: unknown field"));
+  EXPECT_TRUE(log.Contains("Monsters/Bad: Monster.kind: unknown enumeration member 'DRAGON'"));
+  EXPECT_TRUE(log.Contains("Monsters/Bad: Monster.body: no child at path 'Legs'"));
+}
+
+TEST_F(Templates, MissingTemplateIsReportedOnceAndGivesNull) {
+  LogCapture log;
+  EXPECT_EQ(TemplateLibrary::Instance().Load("Props/Nothing"), nullptr);
+  EXPECT_EQ(TemplateLibrary::Instance().Load("Props/Nothing"), nullptr);
+  EXPECT_EQ(log.Count("cannot load template 'Props/Nothing'"), 1);
+}
+
+}  // namespace
+}  // namespace engine
