@@ -1,0 +1,141 @@
+#include "engine/pool/Pool.h"
+
+#include <algorithm>
+
+#include "engine/core/Prefab.h"
+#include "engine/core/World.h"
+#include "engine/pool/PoolMember.h"
+
+namespace engine {
+
+Pool::Pool(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+
+Pool::~Pool() {
+  // Instances may outlive the pool; they must not call back into it.
+  for (Entity* e : spawned_) e->GetComponent<PoolMember>()->pool_ = nullptr;
+  for (Stock& stock : stocks_)
+    for (Entity* e : stock.idle) e->GetComponent<PoolMember>()->pool_ = nullptr;
+}
+
+Entity& Pool::Holder() {
+  if (Entity* holder = world_.Resolve(holder_)) return *holder;
+  // The holder belongs to the current scene: a scene load takes it and the
+  // instances waiting under it, and the pool fills up again in the next one.
+  Entity* holder = world_.CreateEntity("Pool " + name_);
+  holder->SetActive(false);
+  holder_ = holder->ref();
+  return *holder;
+}
+
+Pool::Stock& Pool::StockOf(const Prefab& prefab) {
+  for (Stock& stock : stocks_)
+    if (stock.prefab == &prefab) return stock;
+  return stocks_.emplace_back(Stock{&prefab, {}});
+}
+
+Entity* Pool::Instantiate(const Prefab& prefab) {
+  // Built under the inactive holder so that its components wake up only once
+  // the instance stands where it was spawned.
+  Entity* e = prefab.Instantiate(world_, &Holder());
+  if (!e) return nullptr;
+  e->SetActive(false);
+  e->AddComponent<PoolMember>(*this, prefab);
+  return e;
+}
+
+Entity* Pool::Spawn(const Prefab& prefab, Vec3 position, float rotation, Transform* parent) {
+  Stock& stock = StockOf(prefab);
+  Entity* e;
+  if (!stock.idle.empty()) {
+    e = stock.idle.back();
+    stock.idle.pop_back();
+  } else {
+    e = Instantiate(prefab);
+    if (!e) return nullptr;
+  }
+  e->GetComponent<PoolMember>()->spawned_ = true;
+  spawned_.push_back(e);
+  Transform& t = e->transform();
+  t.SetParent(parent, false);
+  t.SetPosition(position);
+  t.SetRotation(rotation);
+  e->SetActive(true);
+  Notify(*e, true);
+  return e;
+}
+
+bool Pool::Despawn(Entity& entity) {
+  auto* member = entity.GetComponent<PoolMember>();
+  if (!member || member->pool_ != this || !member->spawned_) return false;
+  member->spawned_ = false;
+  // Recent spawns are searched first: DespawnAll empties the list from its end.
+  auto it = std::find(spawned_.rbegin(), spawned_.rend(), &entity);
+  spawned_.erase(std::next(it).base());
+  Notify(entity, false);
+  entity.SetActive(false);
+  entity.transform().SetParent(&Holder().transform(), false);
+  RenewTree(entity);
+  StockOf(member->prefab()).idle.push_back(&entity);
+  return true;
+}
+
+void Pool::DespawnAll() {
+  while (!spawned_.empty()) Despawn(*spawned_.back());
+}
+
+bool Pool::IsSpawned(const Entity& entity) const {
+  auto* member = entity.GetComponent<PoolMember>();
+  return member && member->pool_ == this && member->spawned_;
+}
+
+void Pool::Release(Entity& entity) {
+  auto* member = entity.GetComponent<PoolMember>();
+  if (!member || member->pool_ != this) return;
+  Forget(*member);
+  entity.RemoveComponent(member);
+}
+
+int Pool::idleCount() const {
+  int count = 0;
+  for (const Stock& stock : stocks_) count += static_cast<int>(stock.idle.size());
+  return count;
+}
+
+void Pool::Forget(PoolMember& member) {
+  if (member.pool_ != this) return;
+  member.pool_ = nullptr;
+  Entity* e = &member.entity();
+  if (member.spawned_) {
+    std::erase(spawned_, e);
+    member.spawned_ = false;
+    return;
+  }
+  for (Stock& stock : stocks_)
+    if (stock.prefab == member.prefab_) std::erase(stock.idle, e);
+}
+
+void Pool::Notify(Entity& root, bool spawned) {
+  const size_t begin = noticeList_.size();
+  CollectComponents(root);
+  const size_t end = noticeList_.size();
+  for (size_t i = begin; i < end; ++i) {
+    Component* c = noticeList_[i];
+    if (spawned)
+      c->OnSpawned();
+    else
+      c->OnDespawned();
+  }
+  noticeList_.resize(begin);
+}
+
+void Pool::CollectComponents(Entity& entity) {
+  for (const auto& c : entity.components()) noticeList_.push_back(c.get());
+  for (Entity* child : entity.transform().children()) CollectComponents(*child);
+}
+
+void Pool::RenewTree(Entity& entity) {
+  entity.Renew();
+  for (Entity* child : entity.transform().children()) RenewTree(*child);
+}
+
+}  // namespace engine
