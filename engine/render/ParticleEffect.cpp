@@ -1,0 +1,104 @@
+#include "engine/render/ParticleEffect.h"
+
+#include <algorithm>
+
+#include "engine/templates/FieldCodec.h"
+
+namespace engine {
+
+template <>
+struct FieldCodec<ParticleEffect::Range> {
+  // A number, or [min, max].
+  static void Read(const Json& j, ParticleEffect::Range& out, BindContext& ctx) {
+    if (j.is_number()) {
+      out.min = out.max = j.get<float>();
+      return;
+    }
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+      return ctx.Fail("expected a number or [min, max]");
+    out.min = j[0].get<float>();
+    out.max = j[1].get<float>();
+  }
+};
+
+template <>
+struct FieldCodec<ParticleEffect::Blend> {
+  static void Read(const Json& j, ParticleEffect::Blend& out, BindContext& ctx) {
+    std::string name = j.is_string() ? j.get<std::string>() : "";
+    if (name == "alpha") out = ParticleEffect::Blend::Alpha;
+    else if (name == "additive") out = ParticleEffect::Blend::Additive;
+    else ctx.Fail("expected \"alpha\" or \"additive\"");
+  }
+};
+
+template <>
+struct FieldCodec<ParticleEffect::Burst> {
+  static void Read(const Json& j, ParticleEffect::Burst& out, BindContext& ctx) {
+    if (!j.is_object()) return ctx.Fail("expected {\"time\": .., \"count\": ..}");
+    if (j.contains("time")) FieldCodec<float>::Read(j["time"], out.time, ctx);
+    if (j.contains("count")) FieldCodec<int>::Read(j["count"], out.count, ctx);
+  }
+};
+
+namespace {
+struct EffectFields {
+  static void Fields(FieldList<ParticleEffect>& f) {
+    f.Field("duration", &ParticleEffect::duration)
+        .Field("loop", &ParticleEffect::loop)
+        .Field("maxParticles", &ParticleEffect::maxParticles)
+        .Field("rate", &ParticleEffect::rate)
+        .Field("bursts", &ParticleEffect::bursts)
+        .Field("lifetime", &ParticleEffect::lifetime)
+        .Field("speed", &ParticleEffect::speed)
+        .Field("direction", &ParticleEffect::direction)
+        .Field("spread", &ParticleEffect::spread)
+        .Field("gravity", &ParticleEffect::gravity)
+        .Field("emitRadius", &ParticleEffect::emitRadius)
+        .Field("size", &ParticleEffect::size)
+        .Field("sizeOverLife", &ParticleEffect::sizeOverLife)
+        .Field("rotation", &ParticleEffect::rotation)
+        .Field("spin", &ParticleEffect::spin)
+        .Field("colorOverLife", &ParticleEffect::colorOverLife)
+        .Field("sprite", &ParticleEffect::sprite)
+        .Field("blend", &ParticleEffect::blend)
+        .Field("worldSpace", &ParticleEffect::worldSpace);
+  }
+};
+}  // namespace
+
+ParticleEffect ParticleEffect::Parse(std::string name, const nlohmann::json& json, BindContext& ctx) {
+  static const FieldList<ParticleEffect> fields = [] {
+    FieldList<ParticleEffect> f;
+    EffectFields::Fields(f);
+    return f;
+  }();
+  ParticleEffect effect;
+  effect.name = std::move(name);
+  fields.Bind(effect, json, ctx, {});
+  if (effect.maxParticles < 1) {
+    FieldScope scope(ctx, "maxParticles");
+    ctx.Fail("must be at least 1");
+    effect.maxParticles = 1;
+  }
+  if (effect.sizeOverLife.empty()) effect.sizeOverLife = {1};
+  if (effect.colorOverLife.empty()) effect.colorOverLife = {Color::White()};
+  std::stable_sort(effect.bursts.begin(), effect.bursts.end(),
+                   [](const Burst& a, const Burst& b) { return a.time < b.time; });
+  return effect;
+}
+
+float SampleOverLife(const std::vector<float>& keys, float t) {
+  if (keys.size() == 1) return keys[0];
+  float at = Clamp01(t) * static_cast<float>(keys.size() - 1);
+  size_t i = std::min(static_cast<size_t>(at), keys.size() - 2);
+  return Lerp(keys[i], keys[i + 1], at - static_cast<float>(i));
+}
+
+Color SampleOverLife(const std::vector<Color>& keys, float t) {
+  if (keys.size() == 1) return keys[0];
+  float at = Clamp01(t) * static_cast<float>(keys.size() - 1);
+  size_t i = std::min(static_cast<size_t>(at), keys.size() - 2);
+  return Color::Lerp(keys[i], keys[i + 1], at - static_cast<float>(i));
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+class BindContext;
+
+// An authored particle effect (content/particles/<name>.json):
+//   {"duration": 0.5, "loop": false, "maxParticles": 40, "rate": 0,
+//    "bursts": [{"time": 0, "count": 12}], "lifetime": [0.3, 0.6], "speed": [2, 4],
+//    "direction": 90, "spread": 360, "gravity": [0, -3], "emitRadius": 0.1,
+//    "size": [0.1, 0.2], "sizeOverLife": [1, 0], "rotation": [0, 360], "spin": [-90, 90],
+//    "colorOverLife": ["#ffffff", "#ff800000"], "sprite": "fx_circle", "blend": "additive",
+//    "worldSpace": true}
+struct ParticleEffect {
+  struct Range {
+    float min = 0, max = 0;
+  };
+  struct Burst {
+    float time = 0;
+    int count = 0;
+  };
+  enum class Blend { Alpha, Additive };
+
+  std::string name;
+  float duration = 1;
+  bool loop = false;
+  int maxParticles = 64;
+  float rate = 0;  // particles per second while emitting
+  std::vector<Burst> bursts;
+  Range lifetime{1, 1};
+  Range speed{1, 1};
+  float direction = 90;  // degrees from the right axis, in the emitter's frame
+  float spread = 0;      // degrees around the direction
+  Vec2 gravity;
+  float emitRadius = 0;
+  Range size{0.2f, 0.2f};
+  std::vector<float> sizeOverLife{1};  // factors spread evenly over the life
+  Range rotation;
+  Range spin;  // degrees per second
+  std::vector<Color> colorOverLife{Color::White()};
+  std::string sprite = "fx_circle";
+  Blend blend = Blend::Alpha;
+  bool worldSpace = true;
+
+  static ParticleEffect Parse(std::string name, const nlohmann::json& json, BindContext& ctx);
+};
+
+// Evenly spaced keys sampled at t in [0, 1].
+float SampleOverLife(const std::vector<float>& keys, float t);
+Color SampleOverLife(const std::vector<Color>& keys, float t);
+
+}  // namespace engine
