@@ -147,6 +147,20 @@ TEST_F(SoundSystemTest, VolumesAreClampedAndAppliedToTheirChannelGroup) {
   }
 }
 
+TEST_F(SoundSystemTest, TheGamesSoundSetLoadsAtTheDeviceRateAndPlays) {
+  SoundSystem sound = MakeSystem(16);
+  ASSERT_TRUE(sound.Open());
+  testing::LevelLog log;
+  sound.LoadClips(SWARMBREAK_CONTENT_DIR "/sounds");
+  EXPECT_TRUE(log.Lines().empty());
+  ASSERT_NE(sound.Clips().Find("MUSIC_BG_2"), nullptr);
+  EXPECT_EQ(sound.Clips().Find("MUSIC_BG_2")->sampleRate, sound.SampleRate());
+  sound.PlayMusic("MUSIC_BG_2");
+  EXPECT_TRUE(Mix_Playing(16));
+  EXPECT_EQ(sound.PlayEffect("SOUND_PICKUP"), 0);
+  EXPECT_TRUE(Mix_Playing(0));
+}
+
 TEST_F(SoundSystemTest, AnUnknownClipIsReportedOnceAndIgnored) {
   SoundSystem sound = MakeSystem(2);
   sound.Open();
