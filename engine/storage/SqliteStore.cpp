@@ -31,9 +31,11 @@ std::optional<StoredValue> SqliteStore::Read(std::string_view key) const {
   if (!select_.Step()) return std::nullopt;
   std::optional<StoredValue> value;
   switch (select_.KindOf(0)) {
-    case Statement::ColumnKind::Integer: value = StoredValue{select_.IntAt(0)}; break;
-    case Statement::ColumnKind::Real: value = StoredValue{static_cast<float>(select_.RealAt(0))}; break;
-    case Statement::ColumnKind::Text: value = StoredValue{select_.TextAt(0)}; break;
+    case Statement::ColumnKind::Integer: value.emplace(std::in_place_type<int64_t>, select_.IntAt(0)); break;
+    case Statement::ColumnKind::Real:
+      value.emplace(std::in_place_type<float>, static_cast<float>(select_.RealAt(0)));
+      break;
+    case Statement::ColumnKind::Text: value.emplace(std::in_place_type<std::string>, select_.TextAt(0)); break;
     default: Log::Error("The profile entry " + std::string(key) + " holds a value of no known kind; it is ignored");
   }
   select_.Reset();
