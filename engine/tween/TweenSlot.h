@@ -5,6 +5,7 @@
 #include "engine/core/Entity.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/InlineFunction.h"
+#include "engine/tween/LoopType.h"
 #include "engine/tween/PathCurve.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenValue.h"
@@ -21,12 +22,6 @@ enum class TweenKind {
   PunchScale,     // local scale swinging about where it started
   PunchPosition,  // local position swinging about where it started
   Custom,         // any value through a getter and a setter
-};
-
-enum class LoopType {
-  Restart,      // every loop plays from the start value again
-  Yoyo,         // every other loop plays back to the start value
-  Incremental,  // every loop carries on from where the last one ended
 };
 
 using TweenCallback = InlineFunction<void()>;
