@@ -1,0 +1,82 @@
+#include "common/EventDispatcher.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace swarmbreak {
+namespace {
+
+std::string Describe(EventID id) {
+  return std::string(ToString(id)) + " (" + std::to_string(static_cast<int>(id)) + ")";
+}
+
+}  // namespace
+
+EventDispatcher& EventDispatcher::Instance() {
+  static EventDispatcher bus;
+  return bus;
+}
+
+void EventDispatcher::RegisterListener(EventID id, EventListener listener) {
+  if (id == EventID::NONE) {
+    engine::Log::Warning("EventDispatcher: cannot register a listener for event NONE");
+    return;
+  }
+  listeners_[id].push_back(std::move(listener));
+}
+
+void EventDispatcher::RemoveListener(EventID id, const EventListener& listener) {
+  auto it = listeners_.find(id);
+  if (it == listeners_.end() || it->second.empty()) {
+    engine::Log::Info("EventDispatcher: no listeners to remove for event " + Describe(id));
+    return;
+  }
+  auto& list = it->second;
+  if (auto found = std::find(list.begin(), list.end(), listener); found != list.end()) list.erase(found);
+}
+
+void EventDispatcher::RemoveListeners(const void* receiver) {
+  for (auto& [id, list] : listeners_)
+    std::erase_if(list, [receiver](const EventListener& l) { return l.receiver() == receiver; });
+}
+
+void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventParam param) {
+  if (id == EventID::NONE) {
+    engine::Log::Warning("EventDispatcher: event NONE is not posted");
+    return;
+  }
+  auto it = listeners_.find(id);
+  if (it == listeners_.end() || it->second.empty()) {
+    engine::Log::Info("EventDispatcher: nobody listens to event " + Describe(id));
+    return;
+  }
+  std::vector<EventListener>& list = it->second;
+  for (size_t i = 0; i < list.size();) {
+    // A copy, because the handler may register or remove listeners (itself too).
+    const EventListener listener = list[i];
+    try {
+      listener(sender, param);
+      ++i;
+    } catch (const std::exception& failure) {
+      engine::Log::Error("EventDispatcher: a listener of event " + Describe(id) + " failed: " + failure.what());
+      DropFailed(list, i, listener);
+    } catch (...) {
+      engine::Log::Error("EventDispatcher: a listener of event " + Describe(id) + " failed");
+      DropFailed(list, i, listener);
+    }
+  }
+}
+
+void EventDispatcher::DropFailed(std::vector<EventListener>& list, size_t index, const EventListener& failed) {
+  if (index < list.size() && list[index] == failed) {
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    return;
+  }
+  // The handler moved the list around before failing: drop it wherever it is now.
+  if (auto found = std::find(list.begin(), list.end(), failed); found != list.end()) list.erase(found);
+}
+
+}  // namespace swarmbreak

@@ -1,0 +1,56 @@
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include "common/EventID.h"
+#include "common/EventListener.h"
+
+namespace swarmbreak {
+
+// The event bus: for each EventID, its listeners in registration order. Posting
+// calls them synchronously before it returns. Components register while enabled
+// and remove the same listeners when disabled:
+//
+//   void OnEnable() override {
+//     EventDispatcher::Instance().RegisterListener(EventID::BOSS_DIE, this, &MainUI::OnBossDie);
+//   }
+//   void OnDisable() override { EventDispatcher::Instance().RemoveListeners(this); }
+class EventDispatcher {
+ public:
+  // The game's one bus, made on first use.
+  static EventDispatcher& Instance();
+
+  // Appends; registering the same listener twice makes a post call it twice.
+  void RegisterListener(EventID id, EventListener listener);
+  template <class Receiver>
+  void RegisterListener(EventID id, Receiver* receiver, EventListener::Handler<Receiver> handler) {
+    RegisterListener(id, EventListener::Bind(receiver, handler));
+  }
+  void RegisterListener(EventID id, const void* receiver, EventListener::Callback callback) {
+    RegisterListener(id, EventListener::Bind(receiver, std::move(callback)));
+  }
+
+  // Removes the first listener equal to the given one.
+  void RemoveListener(EventID id, const EventListener& listener);
+  template <class Receiver>
+  void RemoveListener(EventID id, Receiver* receiver, EventListener::Handler<Receiver> handler) {
+    RemoveListener(id, EventListener::Bind(receiver, handler));
+  }
+  // Removes every listener bound to `receiver`, on every event.
+  void RemoveListeners(const void* receiver);
+
+  // Calls the event's listeners in order with the sender and the parameter. A
+  // listener that throws is logged and removed, and the post goes on with the
+  // listener that takes its place. Listeners may register and remove listeners
+  // meanwhile: the length of the list is read again at every step.
+  void PostEvent(EventID id, engine::Component* sender, EventParam param = {});
+  void PostEvent(engine::Component* sender, EventID id) { PostEvent(id, sender, {}); }
+
+ private:
+  void DropFailed(std::vector<EventListener>& list, size_t index, const EventListener& failed);
+
+  // Emptied lists are kept, so a list stays where it is while a post walks it.
+  std::unordered_map<EventID, std::vector<EventListener>> listeners_;
+};
+
+}  // namespace swarmbreak
