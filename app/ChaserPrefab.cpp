@@ -1,0 +1,17 @@
+#include "app/ChaserPrefab.h"
+
+#include "app/Chaser.h"
+#include "engine/core/World.h"
+#include "engine/render/DebugShapes.h"
+
+namespace swarmbreak {
+
+engine::Entity* ChaserPrefab::Instantiate(engine::World& world, engine::Entity* parent) const {
+  engine::Entity* e = world.CreateEntity(name_, parent);
+  e->SetTag("Enemy");
+  e->AddComponent<engine::DebugShapeRenderer>(engine::Color::White(), 0.2f, 1);
+  e->AddComponent<Chaser>();
+  return e;
+}
+
+}  // namespace swarmbreak

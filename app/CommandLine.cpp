@@ -1,0 +1,89 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+namespace swarmbreak {
+
+const char* const kUsage =
+    "usage: swarmbreak [switches]\n"
+    "  --headless            no window; fixed 1/60 s frames, as fast as possible\n"
+    "  --autoplay            a bot holds the joystick\n"
+    "  --seed N              seed of the game's random numbers (default 1)\n"
+    "  --speed X             game time per real second (default 1)\n"
+    "  --frames N            stop after N frames\n"
+    "  --record FILE         write every outside input of the run to FILE\n"
+    "  --replay FILE         play a recorded run back (its seed and speed win)\n"
+    "  --screenshot FILE     write a PNG of the screen ...\n"
+    "  --at SECONDS          ... at this game time (default 0); headless runs then stop\n"
+    "  --position-log FILE   write a checksum of all positions every frame\n"
+    "  --help                this text\n";
+
+namespace {
+
+bool ParseNumber(std::string_view text, double& out) {
+  std::string s(text);
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end && *end == '\0' && errno == 0;
+}
+
+bool ParseCount(std::string_view text, long long& out) {
+  std::string s(text);
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtoll(s.c_str(), &end, 10);
+  return !s.empty() && end && *end == '\0' && errno == 0 && out >= 0;
+}
+
+}  // namespace
+
+bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::string& error) {
+  engine::RunOptions& run = options.run;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    double number = 0;
+    long long count = 0;
+    if (arg == "--headless") {
+      run.headless = true;
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--seed" && value(v) && ParseCount(v, count)) {
+      run.seed = static_cast<uint64_t>(count);
+    } else if (arg == "--speed" && value(v) && ParseNumber(v, number) && number > 0) {
+      run.speed = number;
+    } else if (arg == "--frames" && value(v) && ParseCount(v, count)) {
+      run.frames = static_cast<long>(count);
+    } else if (arg == "--at" && value(v) && ParseNumber(v, number) && number >= 0) {
+      run.screenshotAt = number;
+    } else if (arg == "--record" && value(v)) {
+      run.recordPath = v;
+    } else if (arg == "--replay" && value(v)) {
+      run.replayPath = v;
+    } else if (arg == "--screenshot" && value(v)) {
+      run.screenshotPath = v;
+    } else if (arg == "--position-log" && value(v)) {
+      options.positionLogPath = v;
+    } else {
+      error = "bad or unknown switch: " + std::string(arg) + (v.empty() ? "" : " " + std::string(v));
+      return false;
+    }
+  }
+  if (!run.recordPath.empty() && run.recordPath == run.replayPath) {
+    error = "--record and --replay name the same file";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace swarmbreak

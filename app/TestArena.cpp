@@ -1,0 +1,36 @@
+#include "app/TestArena.h"
+
+#include "app/ArenaHero.h"
+#include "app/ArenaSpawner.h"
+#include "app/FloorTiles.h"
+#include "app/JoystickOverlay.h"
+#include "engine/core/World.h"
+#include "engine/input/VirtualJoysticks.h"
+#include "engine/render/DebugShapes.h"
+
+namespace swarmbreak {
+namespace {
+
+void BuildTestArena(engine::World& world) {
+  world.CreateEntity("Floor")->AddComponent<FloorTiles>();
+
+  engine::Entity* hero = world.CreateEntity("Hero");
+  hero->SetTag("Player");
+  hero->AddComponent<engine::DebugShapeRenderer>(engine::Color{1.0f, 0.92f, 0.55f, 1}, ArenaHero::kRadius, 2);
+  hero->AddComponent<ArenaHero>();
+  world.System<engine::DebugShapes>().Follow(*hero);
+
+  world.CreateEntity("Spawner")->AddComponent<ArenaSpawner>(kTestArenaChasers);
+}
+
+}  // namespace
+
+void RegisterTestArena(engine::World& world) {
+  // Systems first: none may be created while the frame walks over them.
+  world.System<engine::VirtualJoysticks>().Add("Movement", {.radius = 60});
+  world.System<engine::DebugShapes>();
+  world.System<JoystickOverlay>();
+  world.scenes().Register(kTestArenaScene, BuildTestArena);
+}
+
+}  // namespace swarmbreak

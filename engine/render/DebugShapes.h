@@ -1,0 +1,87 @@
+#pragma once
+#include <SDL2/SDL_render.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Vector.h"
+#include "engine/core/WorldSystem.h"
+
+namespace engine {
+
+class World;
+
+// A flat circle or rectangle in world units, for the test arena and debug
+// views. Rectangles stay axis-aligned; the entity's x scale scales both.
+class DebugShapeRenderer : public Component {
+ public:
+  enum class Shape : uint8_t { Circle, Rect };
+
+  DebugShapeRenderer(Shape shape, Color color, Vec2 size, int sortingOrder = 0)
+      : shape(shape), color(color), size(size), sortingOrder(sortingOrder) {}
+  // A circle of `radius`.
+  DebugShapeRenderer(Color color, float radius, int sortingOrder = 0)
+      : DebugShapeRenderer(Shape::Circle, color, {radius * 2, radius * 2}, sortingOrder) {}
+
+  Shape shape;
+  Color color;
+  // Width and height; a circle's radius is half the width.
+  Vec2 size;
+  // Higher orders are drawn over lower ones.
+  int sortingOrder;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class DebugShapes;
+  uint64_t sequence_ = 0;
+};
+
+// Draws every enabled DebugShapeRenderer through a plain orthographic view:
+// 7 x 14 world units around a centre (or a followed entity), fitted into the
+// renderer's output and letterboxed on other aspects.
+class DebugShapes : public WorldSystem {
+ public:
+  static constexpr float kViewWidth = 7;
+  static constexpr float kViewHeight = 14;
+
+  explicit DebugShapes(World& world) : world_(world) {}
+
+  int order() const override { return 100; }
+  void Render() override;
+
+  // Without a renderer (headless without screenshots) nothing is drawn.
+  void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+  void SetViewCentre(Vec2 centre) { centre_ = centre; }
+  void Follow(const Entity& target) { follow_ = target.ref(); }
+  Vec2 viewCentre() const;
+
+  // Where the world view lands on the output, in pixels.
+  SDL_FRect viewport() const;
+  Vec2 WorldToScreen(Vec2 world) const;
+
+  // Draws at once in screen pixels: overlays such as the joystick.
+  void FillScreenCircle(Vec2 centre, float radius, Color color);
+
+ private:
+  friend class DebugShapeRenderer;
+  void Register(DebugShapeRenderer& shape);
+  void Unregister(DebugShapeRenderer& shape);
+  void AddCircle(Vec2 centre, float radius, SDL_Color color);
+  void AddRect(Vec2 min, Vec2 max, SDL_Color color);
+  void Flush();
+
+  World& world_;
+  SDL_Renderer* renderer_ = nullptr;
+  Vec2 centre_;
+  EntityRef follow_;
+  std::vector<DebugShapeRenderer*> shapes_;
+  uint64_t nextSequence_ = 1;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine
