@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A rectangle of `size` in local units, turned with the entity.
+class BoxCollider2D : public Collider {
+ public:
+  Vec2 size{1, 1};
+  WorldShape ComputeWorldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/physics/CapsuleCollider2D.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+WorldShape CapsuleCollider2D::ComputeWorldShape() const {
+  Vec2 scale = WorldScale();
+  Vec2 scaled{size.x * scale.x, size.y * scale.y};
+  const bool vertical = direction == CapsuleDirection::Vertical;
+  float across = vertical ? scaled.x : scaled.y;
+  float along = vertical ? scaled.y : scaled.x;
+  WorldShape s;
+  s.kind = ShapeKind::Capsule;
+  s.center = WorldCenter();
+  s.radius = across * 0.5f;
+  s.halfLength = std::max(0.0f, along * 0.5f - s.radius);
+  s.axis = Vec2::FromAngle(transform().rotation() + (vertical ? 90.0f : 0.0f));
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/physics/CircleCollider2D.h"
+
+#include <algorithm>
+
+namespace engine {
+
+WorldShape CircleCollider2D::ComputeWorldShape() const {
+  Vec2 scale = WorldScale();
+  WorldShape s;
+  s.kind = ShapeKind::Circle;
+  s.center = WorldCenter();
+  s.radius = radius * std::max(scale.x, scale.y);
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A circle; its radius grows with the larger of the entity's x and y scales.
+class CircleCollider2D : public Collider {
+ public:
+  float radius = 0.5f;
+  WorldShape ComputeWorldShape() const override;
+};
+
+}  // namespace engine

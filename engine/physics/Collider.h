@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+#include "engine/physics/WorldShape.h"
+
+namespace engine {
+
+class Rigidbody2D;
+
+// A shape that meets other colliders. A trigger only reports contacts
+// (OnTriggerEnter/Stay/Exit); a solid collider also keeps dynamic bodies
+// apart and reports OnCollisionEnter/Stay. Contacts go to the components of
+// the collider's entity and, when it is another one, of its body's entity.
+//
+// Switching the collider off (or its entity, or its body) forgets its
+// contacts without exit notices: the game turns colliders off in the middle
+// of a contact (a pick-up taken, a shot spent, a monster dying) and wants no
+// further word from them. Both sides of the contact in hand are still told.
+// Switched on again while overlapping, it reports a fresh enter.
+class Collider : public Component {
+ public:
+  bool isTrigger = false;
+  // From the entity's origin, in its local units (scaled and turned with it).
+  Vec2 offset;
+
+  // The nearest Rigidbody2D on this entity or its parents, or null.
+  Rigidbody2D* attachedRigidbody() const { return body_; }
+  // The shape where the entity stands now, scaled by its lossy scale.
+  virtual WorldShape ComputeWorldShape() const = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ protected:
+  Vec2 WorldCenter() const;
+  Vec2 WorldScale() const;
+
+ private:
+  friend class PhysicsWorld;
+  Rigidbody2D* body_ = nullptr;
+  int slot_ = -1;  // place in the physics world; -1 while off
+};
+
+}  // namespace engine

@@ -1,0 +1,455 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Entity.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeContact.h"
+#include "engine/physics/SpringJoint2D.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTwoPi = 6.283185307179586f;
+// Overlap left alone: pushing out the last hair makes packed crowds shiver.
+constexpr float kAllowedOverlap = 0.005f;
+// Share of the remaining overlap removed per pass; under 1 keeps piles calm.
+constexpr float kPushShare = 0.8f;
+
+bool Disjoint(const WorldShape& a, const WorldShape& b, ShapeContact& c) { return !ShapeContact::Test(a, b, c); }
+
+}  // namespace
+
+void PhysicsWorld::FixedStep() { Step(world_.clock().fixedDeltaTime); }
+
+void PhysicsWorld::Step(float dt) {
+  // Slots freed since the last step may still sit in the pair set; they are
+  // handed out again only after this step's merge has dropped them.
+  freedBeforeStep_.swap(freedDuringStep_);
+  freedDuringStep_.clear();
+  if (attachmentsDirty_) ResolveAttachments();
+  StartBodies(dt);
+  PullSprings(dt);
+  MoveBodies(dt);
+  PlaceColliders();
+  FindPairs();
+  PushApart();
+  FinishBodies(dt);
+  CollectChanges();
+  freeSlots_.insert(freeSlots_.end(), freedBeforeStep_.begin(), freedBeforeStep_.end());
+  freedBeforeStep_.clear();
+  Deliver();
+}
+
+// ---- registration ----
+
+uint32_t PhysicsWorld::TakeSlot(Collider& collider) {
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  slots_[slot] = {&collider, nextSerial_++};
+  collider.slot_ = static_cast<int>(slot);
+  return slot;
+}
+
+void PhysicsWorld::FreeSlot(Collider& collider) {
+  const uint32_t slot = static_cast<uint32_t>(collider.slot_);
+  slots_[slot].collider = nullptr;
+  if (slot < listed_.size()) listed_[slot] = 0;
+  freedDuringStep_.push_back(slot);
+  collider.slot_ = -1;
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+  if (collider.slot_ >= 0) return;
+  collider.body_ = collider.entity().GetComponentInParent<Rigidbody2D>();
+  TakeSlot(collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+  if (collider.slot_ >= 0) FreeSlot(collider);
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& body) {
+  if (body.index_ >= 0) return;
+  body.index_ = static_cast<int>(bodyList_.size());
+  bodyList_.push_back(&body);
+  bodies_.emplace_back();
+  // Its colliders may have been listed without it while it was off.
+  ForgetContactsOf(body);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+  if (body.index_ < 0) return;
+  const int index = body.index_;
+  const int last = static_cast<int>(bodyList_.size()) - 1;
+  bodyList_[index] = bodyList_[last];
+  bodies_[index] = bodies_[last];
+  bodyList_[index]->index_ = index;
+  bodyList_.pop_back();
+  bodies_.pop_back();
+  body.index_ = -1;
+  ForgetContactsOf(body);
+}
+
+void PhysicsWorld::ForgetBody(Rigidbody2D& body) {
+  RemoveBody(body);
+  for (Slot& s : slots_)
+    if (s.collider && s.collider->body_ == &body) s.collider->body_ = nullptr;
+  for (SpringJoint2D* joint : joints_)
+    if (joint->connectedBody == &body) joint->connectedBody = nullptr;
+  attachmentsDirty_ = true;
+}
+
+// A collider whose body goes off or on starts over in a fresh slot, so its
+// old pairs end silently and any overlap afterwards is a new enter.
+void PhysicsWorld::ForgetContactsOf(Rigidbody2D& body) {
+  moving_.clear();
+  for (const Slot& s : slots_)
+    if (s.collider && s.collider->body_ == &body) moving_.push_back(s.collider);
+  Reslot();
+}
+
+void PhysicsWorld::ResolveAttachments() {
+  attachmentsDirty_ = false;
+  moving_.clear();
+  for (const Slot& s : slots_) {
+    Collider* c = s.collider;
+    if (!c) continue;
+    Rigidbody2D* body = c->entity().GetComponentInParent<Rigidbody2D>();
+    if (body == c->body_) continue;
+    c->body_ = body;
+    moving_.push_back(c);
+  }
+  Reslot();
+}
+
+void PhysicsWorld::Reslot() {
+  for (Collider* c : moving_) {
+    FreeSlot(*c);
+    TakeSlot(*c);
+  }
+  moving_.clear();
+}
+
+void PhysicsWorld::AddJoint(SpringJoint2D& joint) {
+  if (joint.index_ >= 0) return;
+  joint.index_ = static_cast<int>(joints_.size());
+  joints_.push_back(&joint);
+}
+
+void PhysicsWorld::RemoveJoint(SpringJoint2D& joint) {
+  if (joint.index_ < 0) return;
+  joints_.erase(joints_.begin() + joint.index_);
+  for (size_t i = joint.index_; i < joints_.size(); ++i) joints_[i]->index_ = static_cast<int>(i);
+  joint.index_ = -1;
+}
+
+// ---- the step ----
+
+void PhysicsWorld::StartBodies(float dt) {
+  for (size_t i = 0; i < bodyList_.size(); ++i) {
+    Rigidbody2D& body = *bodyList_[i];
+    BodyState& s = bodies_[i];
+    s.start = body.transform().position().xy();
+    s.inverseMass = body.inverseMass();
+    if (body.isDynamic()) {
+      s.motion = body.velocity;
+    } else {
+      // A body the game moves by hand still drags its springs along.
+      s.motion = s.stepped && dt > 0 ? (s.start - s.end) / dt : body.velocity;
+      if (body.bodyType == BodyType::Kinematic && body.velocity != Vec2{}) s.motion = body.velocity;
+    }
+  }
+}
+
+// Soft distance constraint on velocities (stable at any stiffness for the
+// fixed step): the spring's frequency and damping give its softness.
+void PhysicsWorld::PullSprings(float dt) {
+  for (SpringJoint2D* joint : joints_) {
+    Rigidbody2D* self = joint->entity().GetComponent<Rigidbody2D>();
+    Rigidbody2D* anchor = joint->connectedBody;
+    if (!self || !anchor || self->index_ < 0 || anchor->index_ < 0 || self == anchor) continue;
+    BodyState& a = bodies_[self->index_];
+    BodyState& b = bodies_[anchor->index_];
+    const float inverseSum = a.inverseMass + b.inverseMass;
+    if (inverseSum <= 0 || dt <= 0) continue;
+    Vec2 d = b.start - a.start;
+    float length = d.Magnitude();
+    Vec2 n = length > 1e-6f ? d / length : Vec2{0, 1};
+    float stretch = length - joint->distance;
+    float softness = 0, bias = stretch / dt;
+    if (joint->frequency > 0) {
+      const float mass = 1.0f / inverseSum;
+      const float omega = kTwoPi * joint->frequency;
+      const float stiffness = mass * omega * omega;
+      const float damping = 2.0f * mass * joint->dampingRatio * omega;
+      softness = 1.0f / (dt * (damping + dt * stiffness));
+      bias = stretch * dt * stiffness * softness;
+    }
+    const float closing = (b.motion - a.motion).Dot(n);
+    const float impulse = -(closing + bias) / (inverseSum + softness);
+    a.motion -= n * (impulse * a.inverseMass);
+    b.motion += n * (impulse * b.inverseMass);
+  }
+}
+
+void PhysicsWorld::MoveBodies(float dt) {
+  for (size_t i = 0; i < bodyList_.size(); ++i) {
+    Rigidbody2D& body = *bodyList_[i];
+    BodyState& s = bodies_[i];
+    s.position = s.start;
+    if (body.bodyType == BodyType::Dynamic) {
+      s.motion += gravity * (body.gravityScale * dt);
+      if (body.drag > 0) s.motion *= 1.0f / (1.0f + body.drag * dt);
+      body.velocity = s.motion;
+      s.position = s.start + s.motion * dt;
+    } else if (body.bodyType == BodyType::Kinematic) {
+      s.position = s.start + body.velocity * dt;
+    }
+    if (body.hasMoveTarget_ && body.bodyType != BodyType::Static) s.position = body.moveTarget_;
+    body.hasMoveTarget_ = false;
+  }
+}
+
+void PhysicsWorld::PlaceColliders() {
+  const size_t count = slots_.size();
+  proxies_.resize(count);
+  bounds_.resize(count);
+  listed_.assign(count, 0);
+  for (uint32_t slot = 0; slot < count; ++slot) {
+    Collider* c = slots_[slot].collider;
+    if (!c) continue;
+    Rigidbody2D* body = c->body_;
+    if (body && body->index_ < 0) continue;  // its body is off
+    Proxy& p = proxies_[slot];
+    p.shape = c->ComputeWorldShape();
+    p.entity = &c->entity();
+    p.trigger = c->isTrigger;
+    const int layer = p.entity->layer();
+    p.layerBit = layer >= 0 && layer < Layers::kCount ? 1u << layer : 0u;
+    p.meets = Layers::CollisionMask(layer);
+    if (body) {
+      const BodyState& s = bodies_[body->index_];
+      p.body = body->index_;
+      p.offset = p.shape.center - s.start;
+      p.shape.center = s.position + p.offset;
+      p.moves = body->bodyType != BodyType::Static;
+      p.dynamic = body->bodyType == BodyType::Dynamic;
+    } else {
+      p.body = -1;
+      p.offset = {};
+      p.moves = p.dynamic = false;
+    }
+    bounds_[slot] = p.shape.Bounds();
+    listed_[slot] = 1;
+  }
+  grid_.Build(bounds_, listed_);
+}
+
+void PhysicsWorld::FindPairs() {
+  currentKeys_.clear();
+  solidPairs_.clear();
+  for (uint32_t i = 0; i < slots_.size(); ++i) {
+    if (!listed_[i]) continue;
+    const Proxy& a = proxies_[i];
+    partners_.clear();
+    grid_.ForEachPartner(i, [&](uint32_t j) {
+      const Proxy& b = proxies_[j];
+      if (!(a.meets & b.layerBit) || !(b.meets & a.layerBit)) return;
+      if (a.body >= 0 ? a.body == b.body : a.entity == b.entity) return;
+      // Two solid shapes that physics never moves have nothing to report.
+      if (!a.trigger && !b.trigger && !a.moves && !b.moves) return;
+      partners_.push_back(j);
+    });
+    if (partners_.size() > 16)
+      std::sort(partners_.begin(), partners_.end());
+    else
+      for (size_t k = 1; k < partners_.size(); ++k)
+        for (size_t m = k; m > 0 && partners_[m - 1] > partners_[m]; --m) std::swap(partners_[m - 1], partners_[m]);
+    for (uint32_t j : partners_) {
+      const Proxy& b = proxies_[j];
+      ShapeContact contact;
+      if (Disjoint(a.shape, b.shape, contact)) continue;
+      const bool solid = !a.trigger && !b.trigger;
+      currentKeys_.push_back(ContactPairSet::Key(i, j, solid));
+      if (solid && (a.dynamic || b.dynamic)) solidPairs_.push_back({i, j, contact.normal, false});
+    }
+  }
+}
+
+// Positional push-apart of touching solid pairs, split by inverse mass
+// (static and kinematic bodies do not give way), a few Gauss-Seidel passes
+// in pair order; then closing speeds along the normals are removed.
+void PhysicsWorld::PushApart() {
+  for (BodyState& s : bodies_) s.end = s.position;  // the positions before pushing
+  for (int pass = 0; pass < solverIterations; ++pass) {
+    for (SolidPair& pair : solidPairs_) {
+      const Proxy& a = proxies_[pair.a];
+      const Proxy& b = proxies_[pair.b];
+      const float wa = a.body >= 0 ? bodies_[a.body].inverseMass : 0.0f;
+      const float wb = b.body >= 0 ? bodies_[b.body].inverseMass : 0.0f;
+      const float total = wa + wb;
+      if (total <= 0) continue;
+      ShapeContact contact;
+      const Vec2 ca = CenterOf(a), cb = CenterOf(b);
+      if (a.shape.kind == ShapeKind::Circle && b.shape.kind == ShapeKind::Circle) {
+        const Vec2 d = cb - ca;
+        const float r = a.shape.radius + b.shape.radius;
+        const float dist2 = d.SqrMagnitude();
+        if (dist2 >= r * r) continue;
+        const float dist = std::sqrt(dist2);
+        contact.normal = dist > 1e-6f ? d / dist : Vec2{1, 0};
+        contact.depth = r - dist;
+      } else {
+        WorldShape sa = a.shape, sb = b.shape;
+        sa.center = ca;
+        sb.center = cb;
+        if (Disjoint(sa, sb, contact)) continue;
+      }
+      pair.normal = contact.normal;
+      pair.touching = true;
+      const float depth = contact.depth - kAllowedOverlap;
+      if (depth <= 0) continue;
+      const Vec2 push = contact.normal * (depth * kPushShare / total);
+      if (a.body >= 0) bodies_[a.body].position -= push * wa;
+      if (b.body >= 0) bodies_[b.body].position += push * wb;
+    }
+  }
+  for (const SolidPair& pair : solidPairs_) {
+    if (!pair.touching) continue;
+    const Proxy& a = proxies_[pair.a];
+    const Proxy& b = proxies_[pair.b];
+    const float wa = a.body >= 0 ? bodies_[a.body].inverseMass : 0.0f;
+    const float wb = b.body >= 0 ? bodies_[b.body].inverseMass : 0.0f;
+    const Vec2 va = a.body >= 0 ? bodies_[a.body].motion : Vec2{};
+    const Vec2 vb = b.body >= 0 ? bodies_[b.body].motion : Vec2{};
+    const float closing = (vb - va).Dot(pair.normal);
+    if (closing >= 0 || wa + wb <= 0) continue;
+    const float impulse = -closing / (wa + wb);
+    if (a.body >= 0 && wa > 0) bodies_[a.body].motion -= pair.normal * (impulse * wa);
+    if (b.body >= 0 && wb > 0) bodies_[b.body].motion += pair.normal * (impulse * wb);
+  }
+}
+
+void PhysicsWorld::FinishBodies(float) {
+  largestPush_ = 0;
+  for (size_t i = 0; i < bodyList_.size(); ++i) {
+    Rigidbody2D& body = *bodyList_[i];
+    BodyState& s = bodies_[i];
+    largestPush_ = std::max(largestPush_, std::max(std::abs(s.position.x - s.end.x), std::abs(s.position.y - s.end.y)));
+    if (body.isDynamic()) body.velocity = s.motion;
+    if (s.position != s.start) body.transform().SetPosition2D(s.position);
+    s.end = s.position;
+    s.stepped = true;
+  }
+  // Queries after the step see the shapes where the bodies ended.
+  for (uint32_t slot = 0; slot < slots_.size(); ++slot)
+    if (listed_[slot] && proxies_[slot].body >= 0) proxies_[slot].shape.center = CenterOf(proxies_[slot]);
+}
+
+void PhysicsWorld::CollectChanges() {
+  events_.clear();
+  pairs_.Advance(currentKeys_, [&](uint64_t key, PairChange change) {
+    const uint32_t a = ContactPairSet::LowSlot(key), b = ContactPairSet::HighSlot(key);
+    const bool solid = ContactPairSet::Solid(key);
+    ContactKind kind;
+    switch (change) {
+      case PairChange::Began:
+        kind = solid ? ContactKind::CollisionEnter : ContactKind::TriggerEnter;
+        break;
+      case PairChange::Continued:
+        kind = solid ? ContactKind::CollisionStay : ContactKind::TriggerStay;
+        break;
+      case PairChange::Ended:
+        // Only two colliders still in play part with a notice; one switched
+        // off has already been forgotten.
+        if (solid || !listed_[a] || !listed_[b]) return;
+        kind = ContactKind::TriggerExit;
+        break;
+    }
+    events_.push_back({a, b, slots_[a].serial, slots_[b].serial, kind});
+  });
+}
+
+// Both sides of a contact are told, even when the first one switches its
+// collider off in its hook (a pick-up takes itself out on its first touch,
+// and the collector must still hear of it); later contacts of a collider
+// switched off are dropped. A collider destroyed in a hook is never named
+// again.
+void PhysicsWorld::Deliver() {
+  delivering_ = true;
+  for (const ContactEvent& e : events_) {
+    if (!Valid(e.a, e.serialA) || !Valid(e.b, e.serialB)) continue;
+    Collider& a = *slots_[e.a].collider;
+    Collider& b = *slots_[e.b].collider;
+    gone_.clear();
+    Tell(a, b, e.kind);
+    if (!Gone(&a) && !Gone(&b)) Tell(b, a, e.kind);
+  }
+  gone_.clear();
+  delivering_ = false;
+}
+
+void PhysicsWorld::ColliderDestroyed(Collider& collider) {
+  if (delivering_) gone_.push_back(&collider);
+}
+
+bool PhysicsWorld::Gone(const Collider* c) const { return std::find(gone_.begin(), gone_.end(), c) != gone_.end(); }
+
+void PhysicsWorld::Tell(Collider& self, Collider& other, ContactKind kind) {
+  Entity* own = &self.entity();
+  Entity* bodyEntity = self.attachedRigidbody() ? &self.attachedRigidbody()->entity() : nullptr;
+  for (Entity* entity : {own, bodyEntity == own ? nullptr : bodyEntity}) {
+    if (!entity) continue;
+    for (size_t i = 0; i < entity->components().size(); ++i) {
+      Component& c = *entity->components()[i];
+      if (!c.isActiveAndEnabled()) continue;
+      switch (kind) {
+        case ContactKind::TriggerEnter: c.OnTriggerEnter(other); break;
+        case ContactKind::TriggerStay: c.OnTriggerStay(other); break;
+        case ContactKind::TriggerExit: c.OnTriggerExit(other); break;
+        case ContactKind::CollisionEnter: c.OnCollisionEnter(other); break;
+        case ContactKind::CollisionStay: c.OnCollisionStay(other); break;
+      }
+      // Destroying either entity destroys its collider, which lands in gone_.
+      if (Gone(&self) || Gone(&other)) return;
+    }
+  }
+}
+
+// ---- queries ----
+
+void PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, std::vector<Collider*>& out) const {
+  out.clear();
+  WorldShape probe;
+  probe.kind = ShapeKind::Circle;
+  probe.center = center;
+  probe.radius = radius;
+  // The grid was filled before the push-apart moved bodies a little.
+  grid_.ForEachOverlap(probe.Bounds().Expanded(largestPush_), [&](uint32_t j) {
+    if (!listed_[j] || !slots_[j].collider || !(layerMask & proxies_[j].layerBit)) return;
+    ShapeContact contact;
+    if (!Disjoint(probe, proxies_[j].shape, contact)) out.push_back(slots_[j].collider);
+  });
+}
+
+Collider* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask) const {
+  uint32_t best = UINT32_MAX;
+  grid_.ForEachOverlap(Aabb{point, point}.Expanded(largestPush_), [&](uint32_t j) {
+    if (j >= best || !listed_[j] || !slots_[j].collider || !(layerMask & proxies_[j].layerBit)) return;
+    if (ShapeContact::ContainsPoint(proxies_[j].shape, point)) best = j;
+  });
+  return best == UINT32_MAX ? nullptr : slots_[best].collider;
+}
+
+}  // namespace engine

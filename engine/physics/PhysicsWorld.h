@@ -1,0 +1,144 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/physics/ContactPairSet.h"
+#include "engine/physics/UniformGrid.h"
+#include "engine/physics/WorldShape.h"
+
+namespace engine {
+
+class World;
+class Entity;
+class Collider;
+class Rigidbody2D;
+class SpringJoint2D;
+
+// The world's 2D physics, run once per fixed step after every FixedUpdate:
+// bodies move, springs pull, solid dynamic bodies are pushed apart, then the
+// contacts of the step are told to the components.
+//
+// Everything is visited in slot order (slots are handed out in the order
+// colliders are switched on), never by pointer value, so the same game
+// gives the same contacts and positions on every run.
+class PhysicsWorld : public WorldSystem {
+ public:
+  explicit PhysicsWorld(World& world) : world_(world) {}
+  int order() const override { return 0; }
+  void FixedStep() override;
+  // One step of `dt` seconds (FixedStep plays one of the fixed length).
+  void Step(float dt);
+
+  // Pull on dynamic bodies, scaled by each body's gravityScale (0 by default).
+  Vec2 gravity{0, -9.81f};
+  // Passes of the push-apart per step: more keeps packed crowds tighter.
+  int solverIterations = 4;
+
+  // Colliders on the layers of `layerMask` overlapping the circle, triggers
+  // included, where the last step left them; `out` is cleared first and
+  // does not allocate while it has room.
+  void OverlapCircle(Vec2 center, float radius, uint32_t layerMask, std::vector<Collider*>& out) const;
+  // The first collider (in slot order) under the point, or null.
+  Collider* OverlapPoint(Vec2 point, uint32_t layerMask) const;
+
+  // Pairs touching after the last step (triggers and solid).
+  size_t touchingPairCount() const { return pairs_.size(); }
+
+  // Called by the components as they are switched on and off.
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void AddBody(Rigidbody2D& body);
+  void RemoveBody(Rigidbody2D& body);
+  void ForgetBody(Rigidbody2D& body);
+  void BodiesChanged() { attachmentsDirty_ = true; }
+  void ColliderDestroyed(Collider& collider);
+  void AddJoint(SpringJoint2D& joint);
+  void RemoveJoint(SpringJoint2D& joint);
+
+ private:
+  enum class ContactKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay };
+  struct Slot {
+    Collider* collider = nullptr;
+    uint32_t serial = 0;
+  };
+  struct Proxy {
+    WorldShape shape;
+    Vec2 offset;               // from its body's position
+    const Entity* entity = nullptr;
+    int32_t body = -1;         // index in bodies_, -1 when it has none
+    uint32_t layerBit = 0;
+    uint32_t meets = 0;
+    bool trigger = false;
+    bool moves = false;        // on a dynamic or kinematic body
+    bool dynamic = false;
+  };
+  struct BodyState {
+    Vec2 start;                // where the transform had it when the step began
+    Vec2 position;
+    Vec2 end;                  // where the last step left it
+    Vec2 motion;               // velocity, or for bodies moved by the game the speed they were moved at
+    float inverseMass = 0;
+    bool stepped = false;      // `end` is known
+  };
+  struct SolidPair {
+    uint32_t a, b;
+    Vec2 normal;
+    bool touching;
+  };
+  struct ContactEvent {
+    uint32_t a, b;
+    uint32_t serialA, serialB;
+    ContactKind kind;
+  };
+
+  uint32_t TakeSlot(Collider& collider);
+  void FreeSlot(Collider& collider);
+  void ForgetContactsOf(Rigidbody2D& body);
+  void ResolveAttachments();
+  void Reslot();
+  void StartBodies(float dt);
+  void PullSprings(float dt);
+  void MoveBodies(float dt);
+  void PlaceColliders();
+  void FindPairs();
+  void PushApart();
+  void FinishBodies(float dt);
+  void CollectChanges();
+  void Deliver();
+  bool Valid(uint32_t slot, uint32_t serial) const {
+    return slot < slots_.size() && slots_[slot].collider && slots_[slot].serial == serial;
+  }
+  void Tell(Collider& self, Collider& other, ContactKind kind);
+  bool Gone(const Collider* c) const;
+  Vec2 CenterOf(const Proxy& p) const { return p.body >= 0 ? bodies_[p.body].position + p.offset : p.shape.center; }
+
+  World& world_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  std::vector<uint32_t> freedDuringStep_;
+  std::vector<uint32_t> freedBeforeStep_;
+  std::vector<Collider*> moving_;  // colliders about to start over in fresh slots
+  uint32_t nextSerial_ = 1;
+  bool attachmentsDirty_ = false;
+
+  std::vector<Rigidbody2D*> bodyList_;
+  std::vector<BodyState> bodies_;
+  std::vector<SpringJoint2D*> joints_;
+
+  std::vector<Proxy> proxies_;
+  std::vector<Aabb> bounds_;
+  std::vector<uint8_t> listed_;
+  UniformGrid grid_;
+  std::vector<uint32_t> partners_;
+  std::vector<uint64_t> currentKeys_;
+  std::vector<SolidPair> solidPairs_;
+  ContactPairSet pairs_;
+  std::vector<ContactEvent> events_;
+  bool delivering_ = false;
+  std::vector<const Collider*> gone_;  // destroyed while the current contact is being told
+  float largestPush_ = 0;  // how far the last push-apart moved any body
+};
+
+}  // namespace engine

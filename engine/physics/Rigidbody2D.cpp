@@ -1,0 +1,40 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+void Rigidbody2D::SetSimulated(bool simulated) {
+  if (simulated_ == simulated) return;
+  simulated_ = simulated;
+  if (!isActiveAndEnabled()) return;
+  if (simulated)
+    world().System<PhysicsWorld>().AddBody(*this);
+  else
+    world().System<PhysicsWorld>().RemoveBody(*this);
+}
+
+Vec2 Rigidbody2D::position() const { return transform().position().xy(); }
+
+void Rigidbody2D::MovePosition(Vec2 target) {
+  hasMoveTarget_ = true;
+  moveTarget_ = target;
+}
+
+void Rigidbody2D::Awake() { world().System<PhysicsWorld>().BodiesChanged(); }
+
+void Rigidbody2D::OnEnable() {
+  if (simulated_) world().System<PhysicsWorld>().AddBody(*this);
+}
+
+void Rigidbody2D::OnDisable() {
+  if (index_ >= 0) world().System<PhysicsWorld>().RemoveBody(*this);
+}
+
+void Rigidbody2D::OnDestroy() {
+  if (PhysicsWorld* physics = world().FindSystem<PhysicsWorld>()) physics->ForgetBody(*this);
+}
+
+}  // namespace engine

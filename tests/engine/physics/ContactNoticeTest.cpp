@@ -1,0 +1,200 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/engine/physics/ContactRecorder.h"
+#include "tests/support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+using Notices = std::vector<std::string>;
+
+class ContactNotices : public testing::TestWorld {
+ protected:
+  ContactNotices() { Layers::Load(SWARMBREAK_CONTENT_DIR "/physics/layers.json"); }
+  ~ContactNotices() override { Layers::Reset(); }
+
+  Entity* Circle(const char* name, Vec2 at, float radius, bool trigger, const char* layer = "Default") {
+    Entity* e = world.CreateEntity(name);
+    e->transform().SetPosition2D(at);
+    e->SetLayer(Layers::NameToLayer(layer));
+    auto* c = e->AddComponent<CircleCollider2D>();
+    c->radius = radius;
+    c->isTrigger = trigger;
+    return e;
+  }
+  // One fixed step per call.
+  void Step() { world.Frame(0.02); }
+};
+
+TEST_F(ContactNotices, TriggerEntersStaysAndExitsAsTheShotCrosses) {
+  Entity* monster = Circle("monster", {0, 0}, 0.25f, false, "Enemy");
+  monster->AddComponent<Rigidbody2D>();
+  auto* seen = monster->AddComponent<testing::ContactRecorder>();
+  Entity* shot = Circle("shot", {-2, 0}, 0.1f, true, "PlayerBullet");
+  auto* shotSeen = shot->AddComponent<testing::ContactRecorder>();
+
+  for (float x : {-2.0f, -0.2f, 0.0f, 0.2f, 2.0f, 2.0f}) {
+    shot->transform().SetPosition2D({x, 0});
+    Step();
+  }
+  EXPECT_EQ(seen->notices, (Notices{"TriggerEnter shot", "TriggerStay shot", "TriggerStay shot", "TriggerExit shot"}));
+  EXPECT_EQ(shotSeen->notices,
+            (Notices{"TriggerEnter monster", "TriggerStay monster", "TriggerStay monster", "TriggerExit monster"}));
+}
+
+TEST_F(ContactNotices, SolidBodiesReportCollisionEnterThenStay) {
+  Entity* hero = Circle("hero", {0, 0}, 0.3f, false, "Player");
+  hero->AddComponent<Rigidbody2D>();
+  auto* seen = hero->AddComponent<testing::ContactRecorder>();
+  Entity* monster = Circle("monster", {0.5f, 0}, 0.25f, false, "Enemy");
+  monster->AddComponent<Rigidbody2D>();
+  for (int i = 0; i < 3; ++i) {
+    // The monster keeps walking into the hero, as monsters do.
+    monster->transform().SetPosition2D({0.5f, 0});
+    Step();
+  }
+  EXPECT_EQ(seen->notices, (Notices{"CollisionEnter monster", "CollisionStay monster", "CollisionStay monster"}));
+}
+
+TEST_F(ContactNotices, SwitchedOffColliderIsForgottenAndReEntersWhenSwitchedOnOverlapping) {
+  Entity* monster = Circle("monster", {0, 0}, 0.25f, true, "Enemy");
+  monster->AddComponent<Rigidbody2D>();
+  auto* seen = monster->AddComponent<testing::ContactRecorder>();
+  Entity* area = Circle("area", {0.1f, 0}, 0.5f, true, "PlayerBullet");
+  auto* areaCollider = area->GetComponent<CircleCollider2D>();
+
+  Step();
+  areaCollider->SetEnabled(false);
+  Step();
+  Step();
+  areaCollider->SetEnabled(true);
+  Step();
+  // The same for a collider switched off and on between two steps, and for
+  // a whole entity deactivated: no exit, a fresh enter.
+  areaCollider->SetEnabled(false);
+  areaCollider->SetEnabled(true);
+  Step();
+  area->SetActive(false);
+  Step();
+  area->SetActive(true);
+  Step();
+  EXPECT_EQ(seen->notices,
+            (Notices{"TriggerEnter area", "TriggerEnter area", "TriggerEnter area", "TriggerEnter area"}));
+}
+
+TEST_F(ContactNotices, BodySwitchedOffTakesItsCollidersOutOfPlay) {
+  Entity* monster = Circle("monster", {0, 0}, 0.25f, false, "Enemy");
+  auto* body = monster->AddComponent<Rigidbody2D>();
+  Entity* shot = Circle("shot", {0, 0}, 0.1f, true, "PlayerBullet");
+  auto* seen = shot->AddComponent<testing::ContactRecorder>();
+  Step();
+  body->SetSimulated(false);
+  Step();
+  body->SetSimulated(true);
+  Step();
+  body->SetEnabled(false);
+  Step();
+  EXPECT_EQ(seen->notices, (Notices{"TriggerEnter monster", "TriggerEnter monster"}));
+}
+
+TEST_F(ContactNotices, ContactsReachTheColliderEntityAndItsBodyEntity) {
+  Entity* hero = world.CreateEntity("hero");
+  hero->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+  auto* heroSeen = hero->AddComponent<testing::ContactRecorder>();
+  Entity* collector = Circle("collector", {0, 0}, 1.0f, true, "CollectorS");
+  collector->transform().SetParent(&hero->transform());
+  auto* collectorSeen = collector->AddComponent<testing::ContactRecorder>();
+  Entity* gem = Circle("gem", {0.5f, 0}, 0.1f, true, "Collector");
+
+  Step();
+  EXPECT_EQ(collectorSeen->notices, (Notices{"TriggerEnter gem"}));
+  EXPECT_EQ(heroSeen->notices, (Notices{"TriggerEnter gem"}));
+  EXPECT_EQ(collector->GetComponent<CircleCollider2D>()->attachedRigidbody(), hero->GetComponent<Rigidbody2D>());
+  (void)gem;
+}
+
+TEST_F(ContactNotices, TheLayerMatrixDecidesWhichPairsMeet) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool meet;
+  };
+  const Case cases[] = {
+      {"PlayerBullet", "Enemy", true},  {"PlayerBullet", "Player", false}, {"EnemyBullet", "Player", true},
+      {"EnemyBullet", "Enemy", false},  {"Collector", "CollectorS", true}, {"Collector", "Player", false},
+      {"EnemyBullet", "Wall", true},    {"UI", "Default", false},
+  };
+  for (const Case& c : cases) {
+    Entity* a = Circle("a", {0, 0}, 0.5f, true, c.a);
+    auto* seen = a->AddComponent<testing::ContactRecorder>();
+    Entity* b = Circle("b", {0, 0}, 0.5f, true, c.b);
+    Step();
+    EXPECT_EQ(!seen->notices.empty(), c.meet) << c.a << " with " << c.b;
+    world.Destroy(a);
+    world.Destroy(b);
+  }
+}
+
+TEST_F(ContactNotices, BothSidesHearOfAContactInWhichOneSwitchesItselfOff) {
+  // A pick-up switches off on its first contact: that collector still hears
+  // of it, the second collector touching it in the same step does not.
+  class TakeOnce : public Component {
+   public:
+    void OnTriggerEnter(Collider&) override { entity().SetActive(false); }
+  };
+  Entity* gem = Circle("gem", {0, 0}, 0.1f, true, "Collector");
+  gem->AddComponent<TakeOnce>();
+  Entity* first = Circle("first", {0.05f, 0}, 1.0f, true, "CollectorS");
+  auto* firstSeen = first->AddComponent<testing::ContactRecorder>();
+  Entity* second = Circle("second", {-0.05f, 0}, 1.0f, true, "CollectorS");
+  auto* secondSeen = second->AddComponent<testing::ContactRecorder>();
+  Step();
+  Step();
+  EXPECT_EQ(firstSeen->notices, (Notices{"TriggerEnter gem"}));
+  EXPECT_TRUE(secondSeen->notices.empty());
+  EXPECT_FALSE(gem->activeSelf());
+}
+
+TEST_F(ContactNotices, AShotDestroyingItselfInItsHookIsNeverNamedAgain) {
+  class Burst : public Component {
+   public:
+    void OnTriggerEnter(Collider&) override { world().DestroyImmediate(&entity()); }
+  };
+  Entity* shot = Circle("shot", {0, 0}, 0.1f, true, "PlayerBullet");
+  shot->AddComponent<Burst>();
+  Entity* monster = Circle("monster", {0, 0}, 0.25f, false, "Enemy");
+  monster->AddComponent<Rigidbody2D>();
+  auto* seen = monster->AddComponent<testing::ContactRecorder>();
+  Entity* other = Circle("other", {0.05f, 0}, 0.25f, false, "Enemy");
+  other->AddComponent<Rigidbody2D>();
+  auto* otherSeen = other->AddComponent<testing::ContactRecorder>();
+  Step();
+  Step();
+  // The monster never hears of the shot that burst on it first.
+  EXPECT_EQ(seen->notices, (Notices{"CollisionEnter other", "CollisionStay other"}));
+  EXPECT_EQ(otherSeen->notices, (Notices{"CollisionEnter monster", "CollisionStay monster"}));
+}
+
+TEST_F(ContactNotices, ADestroyedEntityEndsItsContactsWithoutNotice) {
+  Entity* monster = Circle("monster", {0, 0}, 0.25f, false, "Enemy");
+  monster->AddComponent<Rigidbody2D>();
+  Entity* shot = Circle("shot", {0, 0}, 0.1f, true, "PlayerBullet");
+  auto* seen = shot->AddComponent<testing::ContactRecorder>();
+  Step();
+  world.Destroy(monster);
+  Step();
+  Entity* next = Circle("next", {0, 0}, 0.25f, false, "Enemy");
+  next->AddComponent<Rigidbody2D>();
+  Step();
+  EXPECT_EQ(seen->notices, (Notices{"TriggerEnter monster", "TriggerEnter next"}));
+}
+
+}  // namespace
+}  // namespace engine
