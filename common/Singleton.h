@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,23 +53,32 @@ class Singleton : public engine::Component {
  private:
   static void Remember(T* instance) {
     component_ = instance;
+    serial_ = instance->singletonSerial_;
     world_ = &instance->world();
     entity_ = instance->entity().ref();
   }
 
-  // The remembered instance if its component is still on its entity in the
-  // current world. The remembered pointer is only compared, never followed,
-  // until it is known to be alive.
+  // The remembered instance if it is still on its entity in the current world.
+  // The remembered pointer is only compared, never followed, until it is found
+  // among the live components; the serial tells it from a newer component that
+  // happens to occupy the same address.
   static T* Alive() {
     if (!component_ || !engine::World::HasCurrent() || &engine::World::Current() != world_) return nullptr;
     engine::Entity* entity = world_->Resolve(entity_);
     if (!entity) return nullptr;
-    for (const auto& component : entity->components())
-      if (component.get() == component_) return dynamic_cast<T*>(component.get());
+    for (const auto& component : entity->components()) {
+      if (component.get() != component_) continue;
+      T* alive = dynamic_cast<T*>(component.get());
+      return alive && alive->singletonSerial_ == serial_ ? alive : nullptr;
+    }
     return nullptr;
   }
 
+  static inline uint64_t nextSerial_ = 0;
+  const uint64_t singletonSerial_ = ++nextSerial_;
+
   static inline const engine::Component* component_ = nullptr;
+  static inline uint64_t serial_ = 0;
   static inline engine::World* world_ = nullptr;
   static inline engine::EntityRef entity_{};
 };
