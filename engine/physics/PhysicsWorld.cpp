@@ -19,6 +19,15 @@ constexpr float kTwoPi = 6.283185307179586f;
 constexpr float kAllowedOverlap = 0.005f;
 // Share of the remaining overlap removed per pass; under 1 keeps piles calm.
 constexpr float kPushShare = 0.8f;
+// Solid pairs this close are handed to the push-apart too, so a monster
+// pushed into a neighbour during the passes is pushed back in the same step.
+constexpr float kSolverMargin = 0.1f;
+
+WorldShape Inflated(WorldShape s, float by) {
+  s.radius += by;
+  s.halfSize += Vec2{by, by};
+  return s;
+}
 
 bool Disjoint(const WorldShape& a, const WorldShape& b, ShapeContact& c) { return !ShapeContact::Test(a, b, c); }
 
@@ -250,7 +259,7 @@ void PhysicsWorld::PlaceColliders() {
       p.offset = {};
       p.moves = p.dynamic = false;
     }
-    bounds_[slot] = p.shape.Bounds();
+    bounds_[slot] = p.shape.Bounds().Expanded(p.dynamic ? kSolverMargin : 0.0f);
     listed_[slot] = 1;
   }
   grid_.Build(bounds_, listed_);
@@ -278,11 +287,16 @@ void PhysicsWorld::FindPairs() {
         for (size_t m = k; m > 0 && partners_[m - 1] > partners_[m]; --m) std::swap(partners_[m - 1], partners_[m]);
     for (uint32_t j : partners_) {
       const Proxy& b = proxies_[j];
-      ShapeContact contact;
-      if (Disjoint(a.shape, b.shape, contact)) continue;
       const bool solid = !a.trigger && !b.trigger;
+      ShapeContact contact;
+      if (solid && (a.dynamic || b.dynamic)) {
+        if (Disjoint(a.shape, Inflated(b.shape, kSolverMargin), contact)) continue;
+        solidPairs_.push_back({i, j, contact.normal, false});
+        if (contact.depth < kSolverMargin) continue;  // near, not touching
+      } else if (Disjoint(a.shape, b.shape, contact)) {
+        continue;
+      }
       currentKeys_.push_back(ContactPairSet::Key(i, j, solid));
-      if (solid && (a.dynamic || b.dynamic)) solidPairs_.push_back({i, j, contact.normal, false});
     }
   }
 }

@@ -34,7 +34,7 @@ class PhysicsWorld : public WorldSystem {
   // Pull on dynamic bodies, scaled by each body's gravityScale (0 by default).
   Vec2 gravity{0, -9.81f};
   // Passes of the push-apart per step: more keeps packed crowds tighter.
-  int solverIterations = 4;
+  int solverIterations = 8;
 
   // Colliders on the layers of `layerMask` overlapping the circle, triggers
   // included, where the last step left them; `out` is cleared first and

@@ -1,0 +1,85 @@
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/support/TestWorld.h"
+
+// Counts every heap allocation of this test program while armed.
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace engine {
+namespace {
+
+class SteadyStep : public testing::TestWorld {};
+
+class HitCounter : public Component {
+ public:
+  void OnTriggerEnter(Collider&) override { ++hits; }
+  void OnTriggerStay(Collider&) override { ++hits; }
+  long hits = 0;
+};
+
+TEST_F(SteadyStep, ACrowdWithShotsFlyingThroughAllocatesNothing) {
+  PhysicsWorld& physics = world.System<PhysicsWorld>();
+  std::vector<Entity*> monsters, shots;
+  for (int i = 0; i < 300; ++i) {
+    Entity* m = world.CreateEntity("monster");
+    m->transform().SetPosition2D(Vec2::FromAngle(Random::Value() * 360) * (6 * Random::Value()));
+    m->AddComponent<Rigidbody2D>();
+    m->AddComponent<CircleCollider2D>()->radius = 0.25f;
+    auto* trigger = m->AddComponent<CircleCollider2D>();
+    trigger->radius = 0.3f;
+    trigger->isTrigger = true;
+    monsters.push_back(m);
+  }
+  for (int i = 0; i < 50; ++i) {
+    Entity* s = world.CreateEntity("shot");
+    s->AddComponent<CircleCollider2D>()->isTrigger = true;
+    s->AddComponent<HitCounter>();
+    shots.push_back(s);
+  }
+  auto play = [&](int step) {
+    for (Entity* m : monsters) {
+      Vec2 p = m->transform().position().xy();
+      m->transform().SetPosition2D(p - p.Normalized() * 0.03f);
+    }
+    for (size_t i = 0; i < shots.size(); ++i) {
+      float x = -8 + std::fmod(step * 0.2f + i, 16.0f);
+      shots[i]->transform().SetPosition2D({x, -4 + 0.16f * i});
+    }
+    physics.Step(0.02f);
+  };
+  // Let the pile form and the vectors grow to its size.
+  for (int step = 0; step < 300; ++step) play(step);
+  std::vector<Collider*> found;
+  found.reserve(1000);
+
+  g_allocations = 0;
+  g_counting = true;
+  for (int step = 300; step < 400; ++step) {
+    play(step);
+    physics.OverlapCircle({0, 0}, 2, ~0u, found);
+  }
+  g_counting = false;
+  EXPECT_GT(physics.touchingPairCount(), 300u);
+  EXPECT_EQ(g_allocations.load(), 0);
+}
+
+}  // namespace
+}  // namespace engine
