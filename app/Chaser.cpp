@@ -1,12 +1,13 @@
 #include "app/Chaser.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "app/ArenaHero.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/render/DebugShapes.h"
 
@@ -21,14 +22,20 @@ constexpr Color kPalette[] = {
     {0.30f, 0.75f, 0.95f, 1}, {0.70f, 0.45f, 0.95f, 1}, {0.95f, 0.45f, 0.80f, 1},
 };
 
+// Bodies pressed against the hero stop a hair short of touching distance.
+constexpr float kTouchSlack = 0.03f;
+
 }  // namespace
+
+void Chaser::Awake() { body_ = entity().GetComponent<engine::Rigidbody2D>(); }
 
 void Chaser::OnSpawned() {
   engine::Entity* hero = world().FindWithTag("Player");
   hero_ = hero ? hero->ref() : engine::EntityRef{};
   speed_ = engine::Random::Range(1.2f, 2.6f);
   const float radius = engine::Random::Range(0.16f, 0.28f);
-  reach_ = ArenaHero::kRadius + radius;
+  reach_ = ArenaHero::kRadius + radius + kTouchSlack;
+  if (auto* collider = entity().GetComponent<engine::CircleCollider2D>()) collider->radius = radius;
   if (auto* shape = entity().GetComponent<engine::DebugShapeRenderer>()) {
     shape->size = {radius * 2, radius * 2};
     shape->color = kPalette[engine::Random::Range(0, static_cast<int>(std::size(kPalette)))];
@@ -37,15 +44,14 @@ void Chaser::OnSpawned() {
 
 void Chaser::FixedUpdate() {
   engine::Entity* hero = world().Resolve(hero_);
-  if (!hero) return;
+  if (!hero || !body_) return;
   const Vec2 toHero = hero->transform().position().xy() - transform().position().xy();
   const float distance = toHero.Magnitude();
   if (distance < reach_) {
     world().System<engine::PoolManager>().Despawn(entity());
     return;
   }
-  const float step = std::min(distance, speed_ * engine::Time::fixedDeltaTime());
-  transform().Translate(engine::Vec3(toHero / distance * step));
+  body_->velocity = toHero / distance * speed_;
 }
 
 }  // namespace swarmbreak
