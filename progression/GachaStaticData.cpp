@@ -1,0 +1,47 @@
+#include "progression/GachaStaticData.h"
+
+#include "common/StringConst.h"
+
+namespace swarmbreak {
+namespace {
+
+// Links every listed id to its equipment record; an id that names none is
+// reported with its file and field and left out of the pool.
+void LinkEquipments(std::vector<EquipmentRef>& refs, const ItemsStaticData& items, const std::string& file,
+                    const char* field) {
+  for (size_t i = 0; i < refs.size(); ++i) {
+    for (const EquipmentData* equipment : items.Equipments())
+      if (equipment->id == refs[i].id) refs[i].data = equipment;
+    if (!refs[i].data) {
+      engine::Log::Error(file + ": " + field + "[" + std::to_string(i) + "]: no equipment '" + refs[i].id + "'");
+    }
+  }
+  std::erase_if(refs, [](const EquipmentRef& ref) { return ref.data == nullptr; });
+}
+
+}  // namespace
+
+void GachaStaticData::Load(RecordSource& source, const ItemsStaticData& items) {
+  const auto shopKinds = RecordKinds<ItemGachaShopData>().Add<ItemGachaShopData>("ItemGachaShopData");
+  for (auto& loaded : shopKinds.Load(source, StringConst::PATH_SHOP_GACHA_DATA)) {
+    const GachaType key = loaded.record->gachaType;
+    shop_.Add(std::move(loaded), key, "gachaType");
+  }
+  const auto poolKinds = RecordKinds<GachaEquipmentSystemData>().Add<GachaEquipmentSystemData>("GachaEquipmentSystemData");
+  for (auto& loaded : poolKinds.Load(source, StringConst::PATH_SYSTEM_GACHA_DATA)) {
+    LinkEquipments(loaded.record->equipments, items, loaded.file, "equipments");
+    LinkEquipments(loaded.record->superEquipments, items, loaded.file, "superEquipments");
+    const GachaType key = loaded.record->gachaType;
+    pools_.Add(std::move(loaded), key, "gachaType");
+  }
+}
+
+const ItemGachaShopData* GachaStaticData::GetDataItemShop(GachaType type) const {
+  return shop_.Get(type, "Pool Gacha doesn't available :");
+}
+
+const GachaEquipmentSystemData* GachaStaticData::GetSystemData(GachaType type) const {
+  return pools_.Get(type, "Pool System Gacha doesn't available :");
+}
+
+}  // namespace swarmbreak

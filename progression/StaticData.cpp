@@ -1,0 +1,61 @@
+#include "progression/StaticData.h"
+
+#include "engine/core/Random.h"
+#include "progression/EquipmentPrice.h"
+#include "progression/ShopCurrencyItem.h"
+
+namespace swarmbreak {
+
+StaticData::StaticData(const std::filesystem::path& contentRoot) {
+  RecordSource source(contentRoot);
+  skillsData.Load(source);
+  raritiesData.Load(source);
+  items.Load(source);
+  currenciesData.Load(source);
+  designsData.Load(source);
+  levelsData.Load(source);
+  enemyData.Load(source);
+  challengeData.Load(source);
+  modeData.Load(source);
+  gachaData.Load(source, items);
+  shopData.Load(source);
+}
+
+std::vector<std::unique_ptr<ShopItem>> StaticData::GetListShopItem(std::int64_t priceDesign) const {
+  std::vector<std::unique_ptr<ShopItem>> offers;
+  for (int i = 0; i < 3; ++i)
+    if (auto offer = RandomEquipmentOffer()) offers.push_back(std::move(offer));
+  for (int i = 0; i < 3; ++i)
+    if (auto offer = RandomDesignOffer(priceDesign)) offers.push_back(std::move(offer));
+  return offers;
+}
+
+std::unique_ptr<ShopItem> StaticData::RandomEquipmentOffer() const {
+  const EquipmentData* equipment = items.GetRandomEquipment(false);
+  if (!equipment) return nullptr;
+  const float r = engine::Random::Value();
+  auto offer = std::make_unique<ShopItem>();
+  offer->itemId = equipment->id;
+  offer->rarity = r < 0.3f ? Rarity::Elite : r < 0.6f ? Rarity::Rare : Rarity::Uncommon;
+  offer->priceCurrency = Currency::GEM;
+  offer->priceValue = CalcultePriceEquiment(equipment->basePrice, offer->rarity);
+  return offer;
+}
+
+std::unique_ptr<ShopItem> StaticData::RandomDesignOffer(std::int64_t priceDesign) const {
+  const auto design = static_cast<Currency>(engine::Random::Range(static_cast<int>(Currency::DESIGN_WEAPON),
+                                                                  static_cast<int>(Currency::DESIGN_BELT) + 1));
+  const int pieces = 5 * engine::Random::Range(1, 7);
+  const CurrencyData* currency = currenciesData.GetData(design);
+  if (!currency) return nullptr;
+  auto offer = std::make_unique<ShopCurrencyItem>();
+  offer->sellCurrency = design;
+  offer->sellValue = pieces;
+  offer->itemId = currency->id;
+  offer->rarity = currency->rarity;
+  offer->priceCurrency = Currency::GOLD;
+  offer->priceValue = priceDesign * pieces;
+  return offer;
+}
+
+}  // namespace swarmbreak
