@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,7 +33,7 @@ SDL_Color CentreOf(const SpriteAtlas& atlas, const Sprite& sprite) {
 class SpriteAtlasFixture : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / "swarmbreak_atlas_test";
+    folder_ = fs::temp_directory_path() / ("swarmbreak_atlas_test-" + std::to_string(::getpid()));
     fs::create_directories(folder_ / "parts");
     Write("parts/block.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="64" viewBox="0 0 128 64">
 <rect width="128" height="64" fill="#20c040"/></svg>)");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,7 +43,7 @@ TEST(SvgRasterizer, ReadsTheRootSizeOnly) {
 class SvgRasterizerFile : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / "swarmbreak_svg_test";
+    folder_ = fs::temp_directory_path() / ("swarmbreak_svg_test-" + std::to_string(::getpid()));
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
