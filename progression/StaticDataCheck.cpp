@@ -1,0 +1,101 @@
+#include "progression/StaticDataCheck.h"
+
+namespace swarmbreak {
+namespace {
+
+class ReferenceCheck {
+ public:
+  explicit ReferenceCheck(const StaticData& data) : data_(data) {}
+
+  void Skill(SkillName name, const std::string& where) {
+    if (name != SkillName::NONE && !data_.skillsData.GetSkill(name))
+      faults_.push_back(where + ": no skill record for " + KeyText(name));
+  }
+  void Rewards(const std::vector<CurrencyRewardItem>& rewards, const std::string& where) {
+    for (size_t i = 0; i < rewards.size(); ++i) Reward(rewards[i], where + "[" + std::to_string(i) + "]");
+  }
+  void Reward(const CurrencyRewardItem& reward, const std::string& where) {
+    if (!data_.currenciesData.Records().empty() && !HasCurrency(reward.currency))
+      faults_.push_back(where + ": no currency record for " + KeyText(reward.currency));
+  }
+  void Fault(std::string fault) { faults_.push_back(std::move(fault)); }
+  std::vector<std::string> Take() { return std::move(faults_); }
+
+ private:
+  bool HasCurrency(Currency currency) const {
+    for (const CurrencyData* record : data_.currenciesData.Records())
+      if (record->currency == currency) return true;
+    return false;
+  }
+  const StaticData& data_;
+  std::vector<std::string> faults_;
+};
+
+bool HasItem(const StaticData& data, const std::string& id) {
+  for (const ItemBagData* item : data.items.Items())
+    if (item->id == id) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckStaticDataReferences(const StaticData& data) {
+  ReferenceCheck check(data);
+  if (!data.skillsData.GetSkill(SkillName::DEFAULT_MEAT)) check.Fault("skills: no DEFAULT_MEAT record");
+  for (const SkillData* skill : data.skillsData.Skills()) {
+    const std::string where = "skill " + KeyText(skill->type);
+    for (const RequireLearn& require : skill->requireLearns) check.Skill(require.requireSkill, where + ": requireLearns");
+    for (SkillName origin : skill->originSkills) check.Skill(origin, where + ": originSkills");
+    if (skill->evolved && skill->originSkills.empty()) check.Fault(where + ": an evolution replaces no skill");
+    if (static_cast<int>(skill->descriptionsLevelup.size()) < skill->maxLevel)
+      check.Fault(where + ": fewer level descriptions than levels");
+  }
+  for (const EquipmentData* equipment : data.items.Equipments()) {
+    const std::string where = "item " + equipment->id;
+    check.Skill(equipment->passiveSkill, where + ": passiveSkill");
+    for (const GradeSkillData& grade : equipment->gradeSkills) check.Skill(grade.bonusSkill, where + ": gradeSkills");
+  }
+  for (const CurrencyData* currency : data.currenciesData.Records())
+    if (!currency->modelId.empty() && !HasItem(data, currency->modelId))
+      check.Fault("currency " + KeyText(currency->currency) + ": modelId: no item '" + currency->modelId + "'");
+  const auto& chapters = data.levelsData.Chapters();
+  for (size_t i = 0; i < chapters.size(); ++i) {
+    const ChapterLevelData& chapter = *chapters[i];
+    const std::string where = "chapter " + std::to_string(chapter.level);
+    if (chapter.level != static_cast<int>(i) + 1) check.Fault(where + ": level: found at position " + std::to_string(i + 1));
+    check.Rewards(chapter.rewards, where + ": rewards");
+    check.Rewards(chapter.gameoverRewards, where + ": gameoverRewards");
+    for (size_t c = 0; c < chapter.chapterChests.size(); ++c) {
+      const ChapterChest& chest = chapter.chapterChests[c];
+      const std::string chestWhere = where + ": chapterChests[" + std::to_string(c) + "]";
+      if (chest.idChest != chapter.level * 100 + static_cast<int>(c) + 1) check.Fault(chestWhere + ": idChest out of sequence");
+      check.Reward(chest.currencyReward, chestWhere);
+    }
+  }
+  return check.Take();
+}
+
+std::set<std::string> TermsOfStaticData(const StaticData& data) {
+  std::set<std::string> terms;
+  for (const SkillData* skill : data.skillsData.Skills()) {
+    terms.insert(skill->nameSkill);
+    terms.insert(skill->descriptionsLevelup.begin(), skill->descriptionsLevelup.end());
+  }
+  for (const RarityData* rarity : data.raritiesData.Records()) terms.insert(rarity->title);
+  for (const ItemBagData* item : data.items.Items()) {
+    terms.insert(item->title);
+    terms.insert(item->descriptions);
+  }
+  for (const EquipmentData* equipment : data.items.Equipments())
+    for (const GradeSkillData& grade : equipment->gradeSkills) terms.insert(grade.descriptions);
+  for (const CurrencyData* currency : data.currenciesData.Records()) terms.insert(currency->title);
+  for (const SlotData* slot : data.designsData.Records()) terms.insert(slot->title);
+  for (const ChapterLevelData* chapter : data.levelsData.Chapters()) {
+    terms.insert(chapter->title);
+    terms.insert(chapter->des);
+    for (const ChapterChest& chest : chapter->chapterChests) terms.insert(chest.description);
+  }
+  return terms;
+}
+
+}  // namespace swarmbreak
