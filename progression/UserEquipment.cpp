@@ -13,7 +13,7 @@ bool ReadInt(const nlohmann::json& object, const char* member, int& out, std::st
     return false;
   }
   const bool inRange = it->is_number_unsigned()
-                           ? it->get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                           ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
                            : it->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                                  it->get<std::int64_t>() <= std::numeric_limits<int>::max();
   if (!inRange) {
