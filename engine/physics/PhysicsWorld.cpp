@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/RadixSort.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeContact.h"
 #include "engine/physics/SpringJoint2D.h"
@@ -259,7 +260,7 @@ void PhysicsWorld::PlaceColliders() {
       p.offset = {};
       p.moves = p.dynamic = false;
     }
-    bounds_[slot] = p.shape.Bounds().Expanded(p.dynamic ? kSolverMargin : 0.0f);
+    bounds_[slot] = p.shape.Bounds().Expanded(p.dynamic && !p.trigger ? kSolverMargin : 0.0f);
     listed_[slot] = 1;
   }
   grid_.Build(bounds_, listed_);
@@ -270,35 +271,42 @@ void PhysicsWorld::FindPairs() {
   solidPairs_.clear();
   for (uint32_t i = 0; i < slots_.size(); ++i) {
     if (!listed_[i]) continue;
-    const Proxy& a = proxies_[i];
-    partners_.clear();
     grid_.ForEachPartner(i, [&](uint32_t j) {
-      const Proxy& b = proxies_[j];
+      const uint32_t lo = std::min(i, j), hi = std::max(i, j);
+      const Proxy& a = proxies_[lo];
+      const Proxy& b = proxies_[hi];
       if (!(a.meets & b.layerBit) || !(b.meets & a.layerBit)) return;
       if (a.body >= 0 ? a.body == b.body : a.entity == b.entity) return;
-      // Two solid shapes that physics never moves have nothing to report.
-      if (!a.trigger && !b.trigger && !a.moves && !b.moves) return;
-      partners_.push_back(j);
-    });
-    if (partners_.size() > 16)
-      std::sort(partners_.begin(), partners_.end());
-    else
-      for (size_t k = 1; k < partners_.size(); ++k)
-        for (size_t m = k; m > 0 && partners_[m - 1] > partners_[m]; --m) std::swap(partners_[m - 1], partners_[m]);
-    for (uint32_t j : partners_) {
-      const Proxy& b = proxies_[j];
       const bool solid = !a.trigger && !b.trigger;
+      // Two solid shapes that physics never moves have nothing to report.
+      if (solid && !a.moves && !b.moves) return;
       ShapeContact contact;
+      const bool circles = a.shape.kind == ShapeKind::Circle && b.shape.kind == ShapeKind::Circle;
       if (solid && (a.dynamic || b.dynamic)) {
-        if (Disjoint(a.shape, Inflated(b.shape, kSolverMargin), contact)) continue;
-        solidPairs_.push_back({i, j, contact.normal, false});
-        if (contact.depth < kSolverMargin) continue;  // near, not touching
+        if (circles) {
+          // The crowd's own case, worked out here without the general test.
+          const float r = a.shape.radius + b.shape.radius + kSolverMargin;
+          const Vec2 d = b.shape.center - a.shape.center;
+          const float dist2 = d.SqrMagnitude();
+          if (dist2 > r * r) return;
+          const float dist = std::sqrt(dist2);
+          contact.normal = dist > 1e-6f ? d / dist : Vec2{1, 0};
+          contact.depth = r - dist;
+        } else if (Disjoint(a.shape, Inflated(b.shape, kSolverMargin), contact)) {
+          return;
+        }
+        solidPairs_.push_back({lo, hi, contact.normal, false});
+        if (contact.depth < kSolverMargin) return;  // near, not touching
+      } else if (circles) {
+        const float r = a.shape.radius + b.shape.radius;
+        if ((b.shape.center - a.shape.center).SqrMagnitude() > r * r) return;
       } else if (Disjoint(a.shape, b.shape, contact)) {
-        continue;
+        return;
       }
-      currentKeys_.push_back(ContactPairSet::Key(i, j, solid));
-    }
+      currentKeys_.push_back(ContactPairSet::Key(lo, hi, solid));
+    });
   }
+  RadixSort(currentKeys_, sortScratch_);
 }
 
 // Positional push-apart of touching solid pairs, split by inverse mass

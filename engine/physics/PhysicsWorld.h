@@ -63,16 +63,18 @@ class PhysicsWorld : public WorldSystem {
     Collider* collider = nullptr;
     uint32_t serial = 0;
   };
-  struct Proxy {
-    WorldShape shape;
-    Vec2 offset;               // from its body's position
-    const Entity* entity = nullptr;
-    int32_t body = -1;         // index in bodies_, -1 when it has none
+  // What the pair search reads comes first, so a look at a partner
+  // touches one cache line.
+  struct alignas(32) Proxy {
     uint32_t layerBit = 0;
     uint32_t meets = 0;
+    int32_t body = -1;         // index in bodies_, -1 when it has none
     bool trigger = false;
     bool moves = false;        // on a dynamic or kinematic body
     bool dynamic = false;
+    WorldShape shape;
+    Vec2 offset;               // from its body's position
+    const Entity* entity = nullptr;
   };
   struct BodyState {
     Vec2 start;                // where the transform had it when the step began
@@ -131,8 +133,8 @@ class PhysicsWorld : public WorldSystem {
   std::vector<Aabb> bounds_;
   std::vector<uint8_t> listed_;
   UniformGrid grid_;
-  std::vector<uint32_t> partners_;
   std::vector<uint64_t> currentKeys_;
+  std::vector<uint64_t> sortScratch_;
   std::vector<SolidPair> solidPairs_;
   ContactPairSet pairs_;
   std::vector<ContactEvent> events_;

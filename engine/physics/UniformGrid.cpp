@@ -17,8 +17,13 @@ void UniformGrid::Build(const std::vector<Aabb>& boxes, const std::vector<uint8_
       oversized_.push_back(i);
       continue;
     }
+    if (Small(boxes[i])) {
+      const Aabb& b = boxes[i];
+      unsorted_.push_back({b, Cell((b.min.x + b.max.x) * 0.5f), Cell((b.min.y + b.max.y) * 0.5f), i, false});
+      continue;
+    }
     for (int32_t cy = r.y0; cy <= r.y1; ++cy)
-      for (int32_t cx = r.x0; cx <= r.x1; ++cx) unsorted_.push_back({boxes[i], cx, cy, i});
+      for (int32_t cx = r.x0; cx <= r.x1; ++cx) unsorted_.push_back({boxes[i], cx, cy, i, true});
   }
 
   // Twice as many buckets as entries keeps unrelated cells mostly apart.

@@ -1,0 +1,212 @@
+// One physics step of the arena's worst crowd: monsters (solid, radius 0.25,
+// each with a trigger) chasing a point that circles, with trigger shots
+// flying through them; our physics and Box2D 2.4 on the same scene.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using engine::Vec2;
+
+constexpr float kStep = 0.02f;
+constexpr float kMonsterRadius = 0.25f;
+constexpr float kTriggerRadius = 0.3f;
+constexpr float kShotRadius = 0.15f;
+constexpr float kMonsterSpeed = 1.5f;
+constexpr float kShotSpeed = 8.0f;
+constexpr int kShots = 1000;
+constexpr int kWarmUpSteps = 250;
+constexpr int kEnemy = 9, kPlayerBullet = 10;
+
+// The point the crowd chases: the hero walking a circle.
+Vec2 Goal(int step) {
+  float t = step * kStep;
+  return Vec2{std::cos(t * 0.6f), std::sin(t * 0.6f)} * 4.0f;
+}
+
+// Where everything starts and how the shots fly, shared by both engines.
+struct Scene {
+  std::vector<Vec2> monsters, shots, shotVelocity;
+  explicit Scene(int monsterCount) {
+    engine::Random::Seed(2024);
+    const float spread = std::sqrt(static_cast<float>(monsterCount)) * 0.5f;
+    for (int i = 0; i < monsterCount; ++i)
+      monsters.push_back(Vec2::FromAngle(engine::Random::Value() * 360) * (spread * std::sqrt(engine::Random::Value())));
+    for (int i = 0; i < kShots; ++i) {
+      shots.push_back(Vec2::FromAngle(engine::Random::Value() * 360) * (spread * engine::Random::Value()));
+      shotVelocity.push_back(Vec2::FromAngle(engine::Random::Value() * 360) * kShotSpeed);
+    }
+  }
+  // Shots leaving the crowd come back through it from the other side.
+  static Vec2 Wrap(Vec2 p, float spread) {
+    return p.SqrMagnitude() > spread * spread * 1.5f ? p * -0.95f : p;
+  }
+};
+
+class OurCrowd {
+ public:
+  explicit OurCrowd(const Scene& scene) : spread_(std::sqrt(float(scene.monsters.size())) * 0.5f) {
+    for (Vec2 p : scene.monsters) {
+      engine::Entity* e = world_.CreateEntity("monster");
+      e->SetLayer(kEnemy);
+      e->transform().SetPosition2D(p);
+      e->AddComponent<engine::Rigidbody2D>();
+      e->AddComponent<engine::CircleCollider2D>()->radius = kMonsterRadius;
+      auto* trigger = e->AddComponent<engine::CircleCollider2D>();
+      trigger->radius = kTriggerRadius;
+      trigger->isTrigger = true;
+      monsters_.push_back(&e->transform());
+    }
+    for (size_t i = 0; i < scene.shots.size(); ++i) {
+      engine::Entity* e = world_.CreateEntity("shot");
+      e->SetLayer(kPlayerBullet);
+      e->transform().SetPosition2D(scene.shots[i]);
+      auto* c = e->AddComponent<engine::CircleCollider2D>();
+      c->radius = kShotRadius;
+      c->isTrigger = true;
+      shots_.push_back(&e->transform());
+    }
+    shotVelocity_ = scene.shotVelocity;
+    physics_ = &world_.System<engine::PhysicsWorld>();
+  }
+  void Step() {
+    const Vec2 goal = Goal(step_++);
+    // Monsters walk by setting their position, as the game's do.
+    for (engine::Transform* t : monsters_) {
+      Vec2 p = t->position().xy();
+      t->SetPosition2D(p + (goal - p).Normalized() * (kMonsterSpeed * kStep));
+    }
+    for (size_t i = 0; i < shots_.size(); ++i)
+      shots_[i]->SetPosition2D(Scene::Wrap(shots_[i]->position().xy() + shotVelocity_[i] * kStep, spread_));
+    physics_->Step(kStep);
+  }
+  size_t pairs() const { return physics_->touchingPairCount(); }
+
+ private:
+  engine::World world_;
+  engine::PhysicsWorld* physics_;
+  std::vector<engine::Transform*> monsters_, shots_;
+  std::vector<Vec2> shotVelocity_;
+  float spread_;
+  int step_ = 0;
+};
+
+class Box2DCrowd : public b2ContactListener {
+ public:
+  explicit Box2DCrowd(const Scene& scene)
+      : world_(b2Vec2(0, 0)), spread_(std::sqrt(float(scene.monsters.size())) * 0.5f) {
+    world_.SetContactListener(this);
+    for (Vec2 p : scene.monsters) {
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      def.position.Set(p.x, p.y);
+      def.fixedRotation = true;
+      b2Body* body = world_.CreateBody(&def);
+      b2CircleShape solid;
+      solid.m_radius = kMonsterRadius;
+      b2FixtureDef f;
+      f.shape = &solid;
+      f.density = 1;
+      f.filter.categoryBits = 1u << kEnemy;
+      f.filter.maskBits = (1u << kEnemy) | (1u << kPlayerBullet);
+      body->CreateFixture(&f);
+      b2CircleShape trigger;
+      trigger.m_radius = kTriggerRadius;
+      f.shape = &trigger;
+      f.isSensor = true;
+      body->CreateFixture(&f);
+      monsters_.push_back(body);
+    }
+    for (size_t i = 0; i < scene.shots.size(); ++i) {
+      b2BodyDef def;
+      def.type = b2_kinematicBody;
+      def.position.Set(scene.shots[i].x, scene.shots[i].y);
+      def.linearVelocity.Set(scene.shotVelocity[i].x, scene.shotVelocity[i].y);
+      b2Body* body = world_.CreateBody(&def);
+      b2CircleShape shape;
+      shape.m_radius = kShotRadius;
+      b2FixtureDef f;
+      f.shape = &shape;
+      f.isSensor = true;
+      f.filter.categoryBits = 1u << kPlayerBullet;
+      f.filter.maskBits = 1u << kEnemy;
+      body->CreateFixture(&f);
+      shots_.push_back(body);
+    }
+  }
+  void Step() {
+    const Vec2 goal = Goal(step_++);
+    for (b2Body* b : monsters_) {
+      Vec2 p{b->GetPosition().x, b->GetPosition().y};
+      Vec2 v = (goal - p).Normalized() * kMonsterSpeed;
+      b->SetLinearVelocity(b2Vec2(v.x, v.y));
+    }
+    for (b2Body* b : shots_) {
+      Vec2 p{b->GetPosition().x, b->GetPosition().y};
+      Vec2 w = Scene::Wrap(p, spread_);
+      if (!(w == p)) b->SetTransform(b2Vec2(w.x, w.y), 0);
+    }
+    world_.Step(kStep, 8, 3);
+  }
+  void BeginContact(b2Contact*) override { ++began_; }
+  size_t pairs() const { return static_cast<size_t>(world_.GetContactCount()); }
+
+ private:
+  b2World world_;
+  std::vector<b2Body*> monsters_, shots_;
+  float spread_;
+  int step_ = 0;
+  long began_ = 0;
+};
+
+template <class Crowd>
+void RunCrowd(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  Crowd crowd(scene);
+  for (int i = 0; i < kWarmUpSteps; ++i) crowd.Step();
+  g_allocations = 0;
+  long steps = 0;
+  g_counting = true;
+  for (auto _ : state) {
+    crowd.Step();
+    ++steps;
+  }
+  g_counting = false;
+  state.counters["allocs_per_step"] = double(g_allocations.load()) / double(steps ? steps : 1);
+  state.counters["pairs"] = double(crowd.pairs());
+}
+
+void BM_OurPhysicsCrowd(benchmark::State& state) { RunCrowd<OurCrowd>(state); }
+void BM_Box2DCrowd(benchmark::State& state) { RunCrowd<Box2DCrowd>(state); }
+
+BENCHMARK(BM_OurPhysicsCrowd)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DCrowd)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
