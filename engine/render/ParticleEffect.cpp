@@ -22,16 +22,6 @@ struct FieldCodec<ParticleEffect::Range> {
 };
 
 template <>
-struct FieldCodec<ParticleEffect::Blend> {
-  static void Read(const Json& j, ParticleEffect::Blend& out, BindContext& ctx) {
-    std::string name = j.is_string() ? j.get<std::string>() : "";
-    if (name == "alpha") out = ParticleEffect::Blend::Alpha;
-    else if (name == "additive") out = ParticleEffect::Blend::Additive;
-    else ctx.Fail("expected \"alpha\" or \"additive\"");
-  }
-};
-
-template <>
 struct FieldCodec<ParticleEffect::Burst> {
   static void Read(const Json& j, ParticleEffect::Burst& out, BindContext& ctx) {
     if (!j.is_object()) return ctx.Fail("expected {\"time\": .., \"count\": ..}");
@@ -60,7 +50,6 @@ struct EffectFields {
         .Field("spin", &ParticleEffect::spin)
         .Field("colorOverLife", &ParticleEffect::colorOverLife)
         .Field("sprite", &ParticleEffect::sprite)
-        .Field("blend", &ParticleEffect::blend)
         .Field("worldSpace", &ParticleEffect::worldSpace);
   }
 };

@@ -15,7 +15,7 @@ class BindContext;
 //    "bursts": [{"time": 0, "count": 12}], "lifetime": [0.3, 0.6], "speed": [2, 4],
 //    "direction": 90, "spread": 360, "gravity": [0, -3], "emitRadius": 0.1,
 //    "size": [0.1, 0.2], "sizeOverLife": [1, 0], "rotation": [0, 360], "spin": [-90, 90],
-//    "colorOverLife": ["#ffffff", "#ff800000"], "sprite": "fx_circle", "blend": "additive",
+//    "colorOverLife": ["#ffffff", "#ff800000"], "sprite": "fx_circle",
 //    "worldSpace": true}
 struct ParticleEffect {
   struct Range {
@@ -25,8 +25,6 @@ struct ParticleEffect {
     float time = 0;
     int count = 0;
   };
-  enum class Blend { Alpha, Additive };
-
   std::string name;
   float duration = 1;
   bool loop = false;
@@ -45,7 +43,6 @@ struct ParticleEffect {
   Range spin;  // degrees per second
   std::vector<Color> colorOverLife{Color::White()};
   std::string sprite = "fx_circle";
-  Blend blend = Blend::Alpha;
   bool worldSpace = true;
 
   static ParticleEffect Parse(std::string name, const nlohmann::json& json, BindContext& ctx);

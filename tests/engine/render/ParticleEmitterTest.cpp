@@ -72,9 +72,13 @@ TEST(Particles, LoopingEffectRepeatsItsBursts) {
 
 TEST(Particles, BadFieldsAreReported) {
   BindContext ctx("fx.json", nullptr);
-  ParticleEffect::Parse("fx", nlohmann::json::parse(R"({"blend": "glow", "lifetime": "long", "colour": 1})"), ctx);
-  ASSERT_EQ(ctx.errors().size(), 3u);
-  EXPECT_EQ(ctx.errors()[0], "fx.json: blend: expected \"alpha\" or \"additive\"");
+  ParticleEffect::Parse("fx", nlohmann::json::parse(R"({"maxParticles": 0, "lifetime": "long", "colour": 1})"), ctx);
+  const std::vector<std::string> expected = {
+      "fx.json: colour: unknown field",
+      "fx.json: lifetime: expected a number or [min, max]",
+      "fx.json: maxParticles: must be at least 1",
+  };
+  EXPECT_EQ(ctx.errors(), expected);
 }
 
 }  // namespace
