@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/core/Vector.h"
+#include "engine/templates/FieldList.h"
+#include "engine/ui/UiBehaviour.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+// The root of an interface tree. It is authored for a reference resolution
+// and scaled to the screen: a match of 0 fits the reference width to the
+// screen's width, 1 its height, values between blend the two (in log scale,
+// so halfway treats shrinking and growing alike). Canvas units are
+// screen pixels divided by the scale, with y up from the lower-left corner.
+class Canvas : public UiBehaviour {
+ public:
+  Vec2 referenceResolution{1080, 1920};
+  float matchWidthOrHeight = 0;
+  // Higher orders are drawn over lower ones and take presses first.
+  int sortingOrder = 0;
+
+  static void Fields(FieldList<Canvas>& f);
+
+  // Takes the screen size and the insets the display keeps clear (notches,
+  // rounded corners, the home bar), both in screen pixels.
+  void Fit(Vec2 screenPixels, UiPadding safeInsetPixels);
+
+  float scaleFactor() const { return scale_; }
+  // The whole canvas in canvas units.
+  Vec2 size() const { return size_; }
+  Vec2 screenSize() const { return screen_; }
+  // The safe-area insets in canvas units.
+  const UiPadding& safeInsets() const { return insets_; }
+
+  // Screen pixels are measured from the top left with y down.
+  Vec2 CanvasToScreen(Vec2 p) const { return {p.x * scale_, screen_.y - p.y * scale_}; }
+  Vec2 ScreenToCanvas(Vec2 p) const { return {p.x / scale_, (screen_.y - p.y) / scale_}; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  float scale_ = 1;
+  Vec2 size_{1080, 1920};
+  Vec2 screen_{1080, 1920};
+  UiPadding insets_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/ui/Image.h"
+
+#include "engine/templates/FieldCodec.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPainter.h"
+
+namespace engine {
+
+bool TryParse(std::string_view name, Image::Type& out) {
+  if (name == "Simple") out = Image::Type::Simple;
+  else if (name == "Filled") out = Image::Type::Filled;
+  else return false;
+  return true;
+}
+
+void Image::Fields(FieldList<Image>& f) {
+  f.Include<Graphic>().Field("sprite", &Image::sprite).Field("type", &Image::type);
+  f.Field("fillMethod", &Image::fillMethod).Field("fillOrigin", &Image::fillOrigin);
+  f.Field("fillAmount", &Image::fillAmount).Field("fillClockwise", &Image::fillClockwise);
+}
+
+void Image::BuildMesh(UiMesh& mesh, const UiRect& uv, Color tint) const {
+  const RectTransform* rect = rectTransform();
+  if (!rect) return;
+  const Color c = Tinted(color, tint);
+  if (type == Type::Filled)
+    AddFilledImage(mesh, rect->canvasRect(), uv, c, {fillMethod, fillOrigin, fillAmount, fillClockwise});
+  else
+    mesh.AddQuad(rect->canvasRect(), uv, c);
+}
+
+void Image::Draw(UiPainter& painter, Color tint) {
+  SDL_Texture* texture = nullptr;
+  UiRect uv{0, 0, 1, 1};
+  if (!sprite.empty()) painter.FindSprite(sprite, texture, uv);
+  mesh_.Clear();
+  BuildMesh(mesh_, uv, tint);
+  painter.DrawMesh(mesh_, texture);
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/ui/Label.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/templates/FieldCodec.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFonts.h"
+#include "engine/ui/UiPainter.h"
+
+namespace engine {
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+}  // namespace
+
+Label::~Label() { Release(); }
+
+void Label::Fields(FieldList<Label>& f) {
+  f.Include<Graphic>().Field("text", &Label::text).Field("fontSize", &Label::fontSize);
+  f.Field("bold", &Label::bold).Field("alignment", &Label::alignment).Field("wrap", &Label::wrap);
+  f.Field("richText", &Label::richText);
+}
+
+TextLayout Label::Lay(const TextMeasure& measure, float pixelsPerUnit) const {
+  const RectTransform* rect = rectTransform();
+  const float wrapWidth = wrap && rect ? rect->rect().width * pixelsPerUnit : 0;
+  std::vector<RichTextRun> runs =
+      richText ? ParseRichText(text, color, bold) : std::vector<RichTextRun>{{text, color, bold}};
+  return TextLayout::Build(runs, measure, wrapWidth);
+}
+
+void Label::Draw(UiPainter& painter, Color tint) {
+  const RectTransform* rect = rectTransform();
+  if (!rect || text.empty()) return;
+  const float ppu = painter.pixelsPerUnit();
+  const Drawn key{text,     color,
+                  bold,     alignment,
+                  richText, static_cast<int>(std::lround(fontSize * ppu)),
+                  wrap ? static_cast<int>(std::lround(rect->rect().width * ppu)) : 0};
+  if (!texture_ || !(key == drawn_)) Render(painter, key);
+  if (!texture_) return;
+
+  // The text block sits in the rectangle by its alignment, and grows and
+  // shrinks with the scale the rectangle is drawn at (a punching button).
+  const UiRect box = rect->canvasRect();
+  const Vec2 scale = rect->mapping().scale;
+  const Vec2 size{texturePixels_.x / ppu * scale.x, texturePixels_.y / ppu * scale.y};
+  const Vec2 at = AnchorFraction(alignment);
+  painter.DrawTexture(texture_, {box.x + (box.width - size.x) * at.x, box.y + (box.height - size.y) * at.y, size.x, size.y},
+                      tint);
+}
+
+void Label::Render(UiPainter& painter, const Drawn& key) {
+  Release();
+  drawn_ = key;
+  const FontMeasure measure(painter.fonts(), key.pixelSize);
+  const TextLayout layout = Lay(measure, painter.pixelsPerUnit());
+  const int w = static_cast<int>(std::ceil(layout.width()));
+  const int h = static_cast<int>(std::ceil(layout.height()));
+  if (w <= 0 || h <= 0) return;
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!block) return;
+  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 0, 0, 0, 0));
+  const float alignX = AnchorFraction(key.alignment).x;
+  for (const PlacedRun& run : layout.runs) {
+    TTF_Font* font = painter.fonts().Get(key.pixelSize, run.bold);
+    if (!font || run.text.empty()) continue;
+    const SDL_Color c{Channel(run.color.r), Channel(run.color.g), Channel(run.color.b), Channel(run.color.a)};
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), c);
+    if (!glyphs) continue;
+    const float lineStart = (layout.width() - layout.lineWidths[run.line]) * alignX;
+    SDL_Rect to{static_cast<int>(std::lround(lineStart + run.x)),
+                static_cast<int>(std::lround(run.line * layout.lineHeight)), glyphs->w, glyphs->h};
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(glyphs, nullptr, block, &to);
+    SDL_FreeSurface(glyphs);
+  }
+  texture_ = SDL_CreateTextureFromSurface(painter.renderer(), block);
+  if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  texturePixels_ = {static_cast<float>(w), static_cast<float>(h)};
+  SDL_FreeSurface(block);
+}
+
+void Label::OnDestroy() { Release(); }
+
+void Label::Release() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+}
+
+}  // namespace engine

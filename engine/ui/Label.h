@@ -1,0 +1,58 @@
+#pragma once
+#include <SDL2/SDL_render.h>
+
+#include <string>
+
+#include "engine/templates/FieldList.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+// Text in its rectangle: aligned, wrapped between words to the rectangle's
+// width, with <color=#rrggbb>..</color> and <b>..</b> marks when rich text is
+// on. Sizes are canvas units; the text is drawn at the screen's own pixel
+// size so it stays sharp. Labels take no presses unless asked to.
+class Label : public Graphic {
+ public:
+  Label() { raycastTarget = false; }
+  ~Label() override;
+
+  std::string text;
+  float fontSize = 40;
+  bool bold = false;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool wrap = true;
+  bool richText = true;
+
+  static void Fields(FieldList<Label>& f);
+
+  void SetText(std::string value) { text = std::move(value); }
+
+  // The text broken into lines at the given pixel size, for `pixelsPerUnit`
+  // output pixels per canvas unit.
+  TextLayout Lay(const TextMeasure& measure, float pixelsPerUnit) const;
+  void Draw(UiPainter& painter, Color tint) override;
+  void OnDestroy() override;
+
+ private:
+  struct Drawn {
+    std::string text;
+    Color color;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool richText = true;
+    int pixelSize = 0;
+    int wrapPixels = 0;
+    bool operator==(const Drawn&) const = default;
+  };
+  void Render(UiPainter& painter, const Drawn& key);
+  void Release();
+
+  Drawn drawn_;
+  SDL_Texture* texture_ = nullptr;
+  Vec2 texturePixels_;
+};
+
+}  // namespace engine

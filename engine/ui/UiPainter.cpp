@@ -1,0 +1,73 @@
+#include "engine/ui/UiPainter.h"
+
+#include <cmath>
+
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+}  // namespace
+
+void UiPainter::Begin(const Canvas& canvas, Vec2 outputPerScreen) {
+  canvas_ = &canvas;
+  outputPerScreen_ = outputPerScreen;
+  SetClip(nullptr);
+}
+
+float UiPainter::pixelsPerUnit() const { return canvas_ ? canvas_->scaleFactor() * outputPerScreen_.x : 1; }
+
+Vec2 UiPainter::ToOutput(Vec2 canvasPoint) const {
+  const Vec2 screen = canvas_->CanvasToScreen(canvasPoint);
+  return {screen.x * outputPerScreen_.x, screen.y * outputPerScreen_.y};
+}
+
+void UiPainter::SetClip(const UiRect* clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Vec2 topLeft = ToOutput({clip->x, clip->max().y});
+  const Vec2 bottomRight = ToOutput({clip->max().x, clip->y});
+  const SDL_Rect r{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
+                   static_cast<int>(std::ceil(bottomRight.x - topLeft.x)),
+                   static_cast<int>(std::ceil(bottomRight.y - topLeft.y))};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool UiPainter::FindSprite(std::string_view name, SDL_Texture*& texture, UiRect& uv) const {
+  texture = nullptr;
+  if (!atlas_) return false;
+  // An unknown name gives the atlas's placeholder, so the fault shows.
+  const Sprite sprite = atlas_->Find(name);
+  texture = atlas_->PageTexture(sprite.page);
+  int w = 0, h = 0;
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w == 0 || h == 0) {
+    texture = nullptr;
+    return false;
+  }
+  uv = {static_cast<float>(sprite.source.x) / w, static_cast<float>(sprite.source.y) / h,
+        static_cast<float>(sprite.source.w) / w, static_cast<float>(sprite.source.h) / h};
+  return true;
+}
+
+void UiPainter::DrawMesh(const UiMesh& mesh, SDL_Texture* texture) {
+  if (mesh.empty()) return;
+  vertices_.clear();
+  for (const UiVertex& v : mesh.vertices) {
+    const Vec2 p = ToOutput(v.position);
+    vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
+                     static_cast<int>(mesh.indices.size()));
+}
+
+void UiPainter::DrawTexture(SDL_Texture* texture, const UiRect& rect, Color tint) {
+  quad_.Clear();
+  quad_.AddQuad(rect, {0, 0, 1, 1}, tint);
+  DrawMesh(quad_, texture);
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+#include <SDL2/SDL_render.h>
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "engine/ui/UiMesh.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+class Canvas;
+class SpriteAtlas;
+class UiFonts;
+
+// Draws interface meshes on the renderer: converts canvas units to output
+// pixels, clips, and finds sprites' textures in the atlas.
+class UiPainter {
+ public:
+  UiPainter(SDL_Renderer* renderer, const SpriteAtlas* atlas, UiFonts& fonts)
+      : renderer_(renderer), atlas_(atlas), fonts_(fonts) {}
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  UiFonts& fonts() const { return fonts_; }
+
+  // The canvas to draw for, and output pixels per screen pixel (more than 1
+  // on high-density displays where the window's size is not its pixels').
+  void Begin(const Canvas& canvas, Vec2 outputPerScreen);
+  // Output pixels per canvas unit, horizontally.
+  float pixelsPerUnit() const;
+  Vec2 ToOutput(Vec2 canvasPoint) const;
+
+  // Clips what follows to a canvas rectangle; null draws everywhere.
+  void SetClip(const UiRect* clip);
+
+  // The sprite's page texture and its place on the page as fractions; false
+  // (and a null texture) when there is no atlas or no such sprite.
+  bool FindSprite(std::string_view name, SDL_Texture*& texture, UiRect& uv) const;
+
+  void DrawMesh(const UiMesh& mesh, SDL_Texture* texture);
+  // A texture over a canvas rectangle, tinted.
+  void DrawTexture(SDL_Texture* texture, const UiRect& rect, Color tint);
+
+ private:
+  SDL_Renderer* renderer_;
+  const SpriteAtlas* atlas_;
+  UiFonts& fonts_;
+  const Canvas* canvas_ = nullptr;
+  Vec2 outputPerScreen_{1, 1};
+  std::vector<SDL_Vertex> vertices_;
+  UiMesh quad_;
+};
+
+}  // namespace engine

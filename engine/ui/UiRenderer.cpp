@@ -1,0 +1,46 @@
+#include "engine/ui/UiRenderer.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+UiRenderer::UiRenderer(World& world) : ui_(world.System<UiSystem>()), input_(world.System<Input>()) {}
+
+void UiRenderer::SetRenderer(SDL_Renderer* renderer, Vec2 outputPixels) {
+  renderer_ = renderer;
+  output_ = outputPixels;
+  painter_ = renderer ? std::make_unique<UiPainter>(renderer, atlas_, fonts_) : nullptr;
+}
+
+void UiRenderer::SetAtlas(const SpriteAtlas* atlas) {
+  atlas_ = atlas;
+  if (renderer_) painter_ = std::make_unique<UiPainter>(renderer_, atlas_, fonts_);
+}
+
+void UiRenderer::Render() {
+  if (!painter_) return;
+  ui_.Layout();
+  const Vec2 screen = input_.screenSize();
+  const Vec2 outputPerScreen{screen.x > 0 ? output_.x / screen.x : 1, screen.y > 0 ? output_.y / screen.y : 1};
+  const Canvas* canvas = nullptr;
+  const UiRect* clip = nullptr;
+  for (const UiSystem::DrawItem& item : ui_.drawList()) {
+    if (item.canvas != canvas) {
+      canvas = item.canvas;
+      painter_->Begin(*canvas, outputPerScreen);
+      clip = nullptr;
+    }
+    const UiRect* wanted = item.clipped ? &item.clip : nullptr;
+    if (wanted != clip && !(wanted && clip && *wanted == *clip)) {
+      painter_->SetClip(wanted);
+      clip = wanted;
+    }
+    item.graphic->Draw(*painter_, item.tint);
+  }
+  if (clip) painter_->SetClip(nullptr);
+}
+
+}  // namespace engine
