@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+// Named floats and colours that one renderer passes to its shader, so a
+// monster can flash without touching the others that share its sprite.
+// A renderer holds only a handful, so they live in a small flat list.
+class MaterialProperties {
+ public:
+  void SetFloat(std::string_view name, float value);
+  void SetColor(std::string_view name, Color value);
+  // A colour reads as its red channel; a missing name reads as `fallback`.
+  float GetFloat(std::string_view name, float fallback = 0) const;
+  // A float v reads as the grey (v, v, v, 1); a missing name reads as `fallback`.
+  Color GetColor(std::string_view name, Color fallback = Color::Clear()) const;
+  bool Has(std::string_view name) const { return Find(name) != nullptr; }
+  bool empty() const { return entries_.empty(); }
+  void Clear() { entries_.clear(); }
+
+ private:
+  struct Entry {
+    std::string name;
+    Color color;
+  };
+  const Entry* Find(std::string_view name) const;
+  Entry& Slot(std::string_view name);
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenFlash.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace engine {
+namespace {
+
+// The page's pixels as drawn: kept by the atlas, or read back from its texture.
+SDL_Surface* PagePixels(const SpriteAtlas& atlas, int page, SDL_Renderer* renderer) {
+  if (SDL_Surface* kept = atlas.PageSurface(page)) return SDL_ConvertSurfaceFormat(kept, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Texture* texture = atlas.PageTexture(page);
+  int w = 0, h = 0;
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return nullptr;
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) return nullptr;
+  SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch);
+  SDL_SetRenderTarget(renderer, previousTarget);
+  SDL_DestroyTexture(target);
+  return pixels;
+}
+
+// Every pixel white with the page's coverage, for the hit flash.
+SDL_Texture* WhiteSilhouette(SDL_Surface* pixels, SDL_Renderer* renderer) {
+  SDL_LockSurface(pixels);
+  for (int y = 0; y < pixels->h; ++y) {
+    auto* row = static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch;
+    for (int x = 0; x < pixels->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+  }
+  SDL_UnlockSurface(pixels);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World&) : batch_([this](TextureKey key) { return TextureOf(key); }) {}
+
+RenderSystem::~RenderSystem() { ReleaseFlashPages(); }
+
+void RenderSystem::SetRenderer(SDL_Renderer* renderer) {
+  if (renderer == renderer_) return;
+  ReleaseFlashPages();
+  glyphs_.SetRenderer(renderer);
+  renderer_ = renderer;
+  stamp_ = {};
+}
+
+SDL_Point RenderSystem::outputSize() const {
+  SDL_Point size = outputSize_;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  return size;
+}
+
+void RenderSystem::SetAtlas(const SpriteAtlas* atlas) {
+  atlas_ = atlas;
+  FollowAtlasChanges();
+}
+
+void RenderSystem::FollowAtlasChanges() {
+  AtlasStamp now;
+  if (atlas_) now = {atlas_, atlas_->PixelsPerUnit(), atlas_->PageCount(), atlas_->PageTexture(0)};
+  if (now == stamp_) return;
+  stamp_ = now;
+  ++atlasGeneration_;
+  pageSizes_.assign(now.pages, SDL_Point{0, 0});
+  for (int page = 0; page < now.pages; ++page) {
+    if (SDL_Surface* surface = atlas_->PageSurface(page))
+      pageSizes_[page] = {surface->w, surface->h};
+    else if (SDL_Texture* texture = atlas_->PageTexture(page))
+      SDL_QueryTexture(texture, nullptr, nullptr, &pageSizes_[page].x, &pageSizes_[page].y);
+  }
+  BuildFlashPages();
+}
+
+void RenderSystem::BuildFlashPages() {
+  ReleaseFlashPages();
+  if (!renderer_ || !atlas_) return;
+  for (int page = 0; page < atlas_->PageCount(); ++page) {
+    SDL_Surface* pixels = PagePixels(*atlas_, page, renderer_);
+    flashPages_.push_back(pixels ? WhiteSilhouette(pixels, renderer_) : nullptr);
+    if (!pixels) Log::Error("RenderSystem: cannot read atlas page " + std::to_string(page) + " for the hit flash");
+    SDL_FreeSurface(pixels);
+  }
+}
+
+void RenderSystem::ReleaseFlashPages() {
+  for (SDL_Texture* texture : flashPages_)
+    if (texture) SDL_DestroyTexture(texture);
+  flashPages_.clear();
+}
+
+SDL_Point RenderSystem::AtlasPageSize(int page) const {
+  return page >= 0 && page < static_cast<int>(pageSizes_.size()) ? pageSizes_[page] : SDL_Point{0, 0};
+}
+
+SDL_Texture* RenderSystem::TextureOf(TextureKey key) {
+  switch (key.source) {
+    case TextureKey::Source::None: return nullptr;
+    case TextureKey::Source::AtlasPage: return atlas_ ? atlas_->PageTexture(key.page) : nullptr;
+    case TextureKey::Source::FlashPage:
+      return key.page < static_cast<int>(flashPages_.size()) ? flashPages_[key.page] : nullptr;
+    case TextureKey::Source::GlyphPage: return glyphs_.PageTexture(key.page);
+  }
+  return nullptr;
+}
+
+void RenderSystem::RemoveCamera(Camera& camera) { std::erase(cameras_, &camera); }
+
+void RenderSystem::AddRenderer(Renderer& renderer) {
+  renderer.sequence_ = nextSequence_++;
+  renderer.systemIndex_ = static_cast<int>(renderers_.size());
+  renderers_.push_back(&renderer);
+}
+
+void RenderSystem::RemoveRenderer(Renderer& renderer) {
+  const int index = renderer.systemIndex_;
+  if (index < 0 || index >= static_cast<int>(renderers_.size()) || renderers_[index] != &renderer) return;
+  renderers_[index] = renderers_.back();
+  renderers_[index]->systemIndex_ = index;
+  renderers_.pop_back();
+  renderer.systemIndex_ = -1;
+  // The last frame's list must not keep a renderer that may be destroyed next.
+  std::erase(drawList_, &renderer);
+}
+
+void RenderSystem::RemoveFlash(ScreenFlash& flash) { std::erase(flashes_, &flash); }
+
+void RenderSystem::CollectVisible(const Camera::Projection& view) {
+  for (Renderer* r : renderers_) {
+    if (!r->Prepare(view, *this)) {
+      ++stats_.culled;
+      continue;
+    }
+    r->sortHeight_ = r->sortByHeight ? r->transform().position().y : 0;
+    drawList_.push_back(r);
+  }
+  std::sort(drawList_.begin(), drawList_.end(), [](const Renderer* a, const Renderer* b) {
+    if (a->sortingLayer.index != b->sortingLayer.index) return a->sortingLayer.index < b->sortingLayer.index;
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    // Higher up the screen is further away, so it is drawn first.
+    if (a->sortHeight_ != b->sortHeight_) return a->sortHeight_ > b->sortHeight_;
+    return a->sequence_ < b->sequence_;
+  });
+  stats_.renderersDrawn = static_cast<int>(drawList_.size());
+}
+
+void RenderSystem::DrawBackground(const Camera& camera, const Camera::Projection& view) {
+  const SDL_Color c = ToSdlColor(camera.backgroundColor);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer_, &view.view);
+  // Untextured quads (lines, flashes) blend with the draw blend mode.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void RenderSystem::DrawScreenFlashes() {
+  const SDL_Point size = outputSize();
+  const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+  for (const ScreenFlash* flash : flashes_) {
+    const SDL_Color c = ToSdlColor(flash->drawnColor());
+    if (c.a == 0) continue;
+    const SDL_Vertex quad[4] = {{{0, 0}, c, {0, 0}}, {{w, 0}, c, {0, 0}}, {{w, h}, c, {0, 0}}, {{0, h}, c, {0, 0}}};
+    batch_.AddQuad({}, quad);
+  }
+}
+
+void RenderSystem::Render() {
+  stats_ = {};
+  drawList_.clear();
+  Camera* camera = mainCamera();
+  if (!camera) return;
+  FollowAtlasChanges();
+  const Camera::Projection view = camera->ProjectionFor(outputSize());
+  CollectVisible(view);
+
+  batch_.Begin(renderer_);
+  if (renderer_) {
+    DrawBackground(*camera, view);
+    const SDL_Rect clip{static_cast<int>(std::lround(view.view.x)), static_cast<int>(std::lround(view.view.y)),
+                        static_cast<int>(std::lround(view.view.w)), static_cast<int>(std::lround(view.view.h))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
+  for (Renderer* r : drawList_) r->Emit(batch_, *this);
+  batch_.Flush();
+  if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+  DrawScreenFlashes();
+  batch_.Flush();
+  stats_.quads = batch_.quads();
+  stats_.geometryCalls = batch_.geometryCalls();
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/render/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Entity.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteBatch.h"
+
+namespace engine {
+namespace {
+
+// Decodes the UTF-8 code point at `i` and moves past it; a broken byte reads as U+FFFD.
+char32_t NextCodepoint(const std::string& s, size_t& i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char lead = byte(i++);
+  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (lead >= 0x80 && extra == 0) return U'\uFFFD';
+  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (; extra > 0; --extra) {
+    if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return U'\uFFFD';
+    cp = (cp << 6) | (byte(i++) & 0x3F);
+  }
+  return cp;
+}
+
+}  // namespace
+
+void TextRenderer::SetAlpha(float alpha) {
+  color.a = alpha;
+  outlineColor.a = alpha;
+}
+
+bool TextRenderer::Prepare(const Camera::Projection& view, RenderSystem& system) {
+  if (text.empty() || size <= 0) return false;
+  GlyphCache& glyphs = system.glyphs();
+  // Glyphs are rendered at the text's own size; the entity's scale (a punch)
+  // stretches the quads instead of asking for new sizes every frame.
+  pixelSize_ = std::max(1, static_cast<int>(std::lround(size * view.pixelsPerUnit)));
+  outlinePixels_ = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * view.pixelsPerUnit))) : 0;
+  widthPixels_ = 0;
+  for (size_t i = 0; i < text.size();) {
+    if (const GlyphCache::Glyph* g = glyphs.Find(NextCodepoint(text, i), pixelSize_)) widthPixels_ += g->advance;
+  }
+  const float lineHeight = static_cast<float>(glyphs.LineHeight(pixelSize_));
+  if (lineHeight <= 0) return false;
+
+  const Transform& t = transform();
+  const Vec3 scale = t.lossyScale();
+  const float unitsPerFontPixel = size / pixelSize_;
+  origin_ = view.ToScreen(t.position().xy());
+  const Vec2 right = Vec2::FromAngle(t.rotation());
+  // On the screen y grows downwards, so the world's up is the screen's minus y.
+  axisX_ = Vec2{right.x, -right.y} * (scale.x * unitsPerFontPixel * view.pixelsPerUnit);
+  axisY_ = Vec2{right.y, right.x} * (scale.y * unitsPerFontPixel * view.pixelsPerUnit);
+
+  const float reach = (std::abs(widthPixels_ * axisX_.x) + std::abs(lineHeight * axisY_.x) +
+                       std::abs(widthPixels_ * axisX_.y) + std::abs(lineHeight * axisY_.y)) * 0.5f;
+  return origin_.x + reach >= view.view.x && origin_.x - reach <= view.view.x + view.view.w &&
+         origin_.y + reach >= view.view.y && origin_.y - reach <= view.view.y + view.view.h;
+}
+
+void TextRenderer::Emit(SpriteBatch& batch, RenderSystem& system) {
+  GlyphCache& glyphs = system.glyphs();
+  if (outlinePixels_ > 0) EmitPass(batch, glyphs, outlinePixels_, outlineColor);
+  EmitPass(batch, glyphs, 0, color);
+}
+
+void TextRenderer::EmitPass(SpriteBatch& batch, GlyphCache& glyphs, int outline, Color tint) {
+  const SDL_Color c = ToSdlColor(tint);
+  const float lineHeight = static_cast<float>(glyphs.LineHeight(pixelSize_));
+  // The line is centred on the entity: pen positions start half a line left and up.
+  float penX = -widthPixels_ * 0.5f;
+  const float top = -lineHeight * 0.5f;
+  for (size_t i = 0; i < text.size();) {
+    const char32_t cp = NextCodepoint(text, i);
+    const GlyphCache::Glyph* plain = glyphs.Find(cp, pixelSize_);
+    const GlyphCache::Glyph* g = outline > 0 ? glyphs.Find(cp, pixelSize_, outline) : plain;
+    if (!plain || !g) continue;
+    if (g->source.w > 0) {
+      const float x0 = penX + g->offsetX, y0 = top + g->offsetY;
+      const float x1 = x0 + g->source.w, y1 = y0 + g->source.h;
+      const float page = GlyphCache::kPageSize;
+      const float u0 = g->source.x / page, u1 = (g->source.x + g->source.w) / page;
+      const float v0 = g->source.y / page, v1 = (g->source.y + g->source.h) / page;
+      const auto at = [&](float x, float y) {
+        const Vec2 p = origin_ + axisX_ * x + axisY_ * y;
+        return SDL_FPoint{p.x, p.y};
+      };
+      const SDL_Vertex quad[4] = {{at(x0, y0), c, {u0, v0}}, {at(x1, y0), c, {u1, v0}},
+                                  {at(x1, y1), c, {u1, v1}}, {at(x0, y1), c, {u0, v1}}};
+      batch.AddQuad({TextureKey::Source::GlyphPage, g->page}, quad);
+    }
+    penX += plain->advance;
+  }
+}
+
+void TextRenderer::Fields(FieldList<TextRenderer>& f) {
+  f.Include<Renderer>()
+      .Field("text", &TextRenderer::text)
+      .Field("size", &TextRenderer::size)
+      .Field("color", &TextRenderer::color)
+      .Field("outlineWidth", &TextRenderer::outlineWidth)
+      .Field("outlineColor", &TextRenderer::outlineColor);
+}
+
+}  // namespace engine
