@@ -15,10 +15,10 @@ namespace {
 
 using Notices = std::vector<std::string>;
 
-class ContactNotices : public testing::TestWorld {
+class PhysicsContactNotices : public testing::TestWorld {
  protected:
-  ContactNotices() { Layers::Load(SWARMBREAK_CONTENT_DIR "/physics/layers.json"); }
-  ~ContactNotices() override { Layers::Reset(); }
+  PhysicsContactNotices() { Layers::Load(SWARMBREAK_CONTENT_DIR "/physics/layers.json"); }
+  ~PhysicsContactNotices() override { Layers::Reset(); }
 
   Entity* Circle(const char* name, Vec2 at, float radius, bool trigger, const char* layer = "Default") {
     Entity* e = world.CreateEntity(name);
@@ -33,7 +33,7 @@ class ContactNotices : public testing::TestWorld {
   void Step() { world.Frame(0.02); }
 };
 
-TEST_F(ContactNotices, TriggerEntersStaysAndExitsAsTheShotCrosses) {
+TEST_F(PhysicsContactNotices, TriggerEntersStaysAndExitsAsTheShotCrosses) {
   Entity* monster = Circle("monster", {0, 0}, 0.25f, false, "Enemy");
   monster->AddComponent<Rigidbody2D>();
   auto* seen = monster->AddComponent<testing::ContactRecorder>();
@@ -49,7 +49,7 @@ TEST_F(ContactNotices, TriggerEntersStaysAndExitsAsTheShotCrosses) {
             (Notices{"TriggerEnter monster", "TriggerStay monster", "TriggerStay monster", "TriggerExit monster"}));
 }
 
-TEST_F(ContactNotices, SolidBodiesReportCollisionEnterThenStay) {
+TEST_F(PhysicsContactNotices, SolidBodiesReportCollisionEnterThenStay) {
   Entity* hero = Circle("hero", {0, 0}, 0.3f, false, "Player");
   hero->AddComponent<Rigidbody2D>();
   auto* seen = hero->AddComponent<testing::ContactRecorder>();
@@ -63,7 +63,7 @@ TEST_F(ContactNotices, SolidBodiesReportCollisionEnterThenStay) {
   EXPECT_EQ(seen->notices, (Notices{"CollisionEnter monster", "CollisionStay monster", "CollisionStay monster"}));
 }
 
-TEST_F(ContactNotices, SwitchedOffColliderIsForgottenAndReEntersWhenSwitchedOnOverlapping) {
+TEST_F(PhysicsContactNotices, SwitchedOffColliderIsForgottenAndReEntersWhenSwitchedOnOverlapping) {
   Entity* monster = Circle("monster", {0, 0}, 0.25f, true, "Enemy");
   monster->AddComponent<Rigidbody2D>();
   auto* seen = monster->AddComponent<testing::ContactRecorder>();
@@ -89,7 +89,7 @@ TEST_F(ContactNotices, SwitchedOffColliderIsForgottenAndReEntersWhenSwitchedOnOv
             (Notices{"TriggerEnter area", "TriggerEnter area", "TriggerEnter area", "TriggerEnter area"}));
 }
 
-TEST_F(ContactNotices, BodySwitchedOffTakesItsCollidersOutOfPlay) {
+TEST_F(PhysicsContactNotices, BodySwitchedOffTakesItsCollidersOutOfPlay) {
   Entity* monster = Circle("monster", {0, 0}, 0.25f, false, "Enemy");
   auto* body = monster->AddComponent<Rigidbody2D>();
   Entity* shot = Circle("shot", {0, 0}, 0.1f, true, "PlayerBullet");
@@ -104,7 +104,7 @@ TEST_F(ContactNotices, BodySwitchedOffTakesItsCollidersOutOfPlay) {
   EXPECT_EQ(seen->notices, (Notices{"TriggerEnter monster", "TriggerEnter monster"}));
 }
 
-TEST_F(ContactNotices, ContactsReachTheColliderEntityAndItsBodyEntity) {
+TEST_F(PhysicsContactNotices, ContactsReachTheColliderEntityAndItsBodyEntity) {
   Entity* hero = world.CreateEntity("hero");
   hero->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
   auto* heroSeen = hero->AddComponent<testing::ContactRecorder>();
@@ -120,7 +120,7 @@ TEST_F(ContactNotices, ContactsReachTheColliderEntityAndItsBodyEntity) {
   (void)gem;
 }
 
-TEST_F(ContactNotices, TheLayerMatrixDecidesWhichPairsMeet) {
+TEST_F(PhysicsContactNotices, TheLayerMatrixDecidesWhichPairsMeet) {
   struct Case {
     const char* a;
     const char* b;
@@ -142,7 +142,7 @@ TEST_F(ContactNotices, TheLayerMatrixDecidesWhichPairsMeet) {
   }
 }
 
-TEST_F(ContactNotices, BothSidesHearOfAContactInWhichOneSwitchesItselfOff) {
+TEST_F(PhysicsContactNotices, BothSidesHearOfAContactInWhichOneSwitchesItselfOff) {
   // A pick-up switches off on its first contact: that collector still hears
   // of it, the second collector touching it in the same step does not.
   class TakeOnce : public Component {
@@ -162,7 +162,7 @@ TEST_F(ContactNotices, BothSidesHearOfAContactInWhichOneSwitchesItselfOff) {
   EXPECT_FALSE(gem->activeSelf());
 }
 
-TEST_F(ContactNotices, AShotDestroyingItselfInItsHookIsNeverNamedAgain) {
+TEST_F(PhysicsContactNotices, AShotDestroyingItselfInItsHookIsNeverNamedAgain) {
   class Burst : public Component {
    public:
     void OnTriggerEnter(Collider&) override { world().DestroyImmediate(&entity()); }
@@ -182,7 +182,7 @@ TEST_F(ContactNotices, AShotDestroyingItselfInItsHookIsNeverNamedAgain) {
   EXPECT_EQ(otherSeen->notices, (Notices{"CollisionEnter monster", "CollisionStay monster"}));
 }
 
-TEST_F(ContactNotices, ADestroyedEntityEndsItsContactsWithoutNotice) {
+TEST_F(PhysicsContactNotices, ADestroyedEntityEndsItsContactsWithoutNotice) {
   Entity* monster = Circle("monster", {0, 0}, 0.25f, false, "Enemy");
   monster->AddComponent<Rigidbody2D>();
   Entity* shot = Circle("shot", {0, 0}, 0.1f, true, "PlayerBullet");

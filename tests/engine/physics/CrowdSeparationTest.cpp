@@ -25,7 +25,7 @@ class Chaser : public Component {
   }
 };
 
-class Crowd : public testing::TestWorld {
+class PhysicsCrowd : public testing::TestWorld {
  protected:
   std::vector<Entity*> Spawn(int count, float ring) {
     std::vector<Entity*> out;
@@ -51,7 +51,7 @@ class Crowd : public testing::TestWorld {
   }
 };
 
-TEST_F(Crowd, TwoHundredMonstersChasingOnePointDoNotPileUp) {
+TEST_F(PhysicsCrowd, TwoHundredMonstersChasingOnePointDoNotPileUp) {
   auto crowd = Spawn(200, 10);
   Advance(8.0);  // long enough for all to arrive and press in
   // The middle of the pile carries the press of every ring around it.
@@ -63,7 +63,7 @@ TEST_F(Crowd, TwoHundredMonstersChasingOnePointDoNotPileUp) {
   EXPECT_LT(Vec2::Distance(before, crowd[0]->transform().position().xy()), 1.0f);
 }
 
-TEST_F(Crowd, TheSameStartGivesTheSamePositions) {
+TEST_F(PhysicsCrowd, TheSameStartGivesTheSamePositions) {
   auto play = [](World& w, std::vector<Entity*>& crowd) {
     for (int i = 0; i < 120; ++i) w.Frame(0.02);
     std::vector<Vec2> out;
@@ -81,7 +81,7 @@ TEST_F(Crowd, TheSameStartGivesTheSamePositions) {
   for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << i;
 }
 
-TEST_F(Crowd, WallsAndKinematicBodiesPushMonstersButDoNotGiveWay) {
+TEST_F(PhysicsCrowd, WallsAndKinematicBodiesPushMonstersButDoNotGiveWay) {
   Entity* wall = world.CreateEntity("wall");
   wall->AddComponent<Rigidbody2D>()->bodyType = BodyType::Static;
   wall->AddComponent<BoxCollider2D>()->size = {1, 10};

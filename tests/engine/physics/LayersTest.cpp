@@ -10,9 +10,9 @@
 namespace engine {
 namespace {
 
-class LayerFile : public ::testing::Test {
+class PhysicsLayerFile : public ::testing::Test {
  protected:
-  ~LayerFile() override {
+  ~PhysicsLayerFile() override {
     Layers::Reset();
     std::filesystem::remove(path_);
   }
@@ -32,7 +32,7 @@ class LayerFile : public ::testing::Test {
   std::filesystem::path path_ = std::filesystem::temp_directory_path() / "swarmbreak_layers_test.json";
 };
 
-TEST_F(LayerFile, TheGamesFileNamesItsLayersAndWhichMeet) {
+TEST_F(PhysicsLayerFile, TheGamesFileNamesItsLayersAndWhichMeet) {
   Layers::Load(SWARMBREAK_CONTENT_DIR "/physics/layers.json");
   // Enemy shots stop on the layer the game knows by number.
   EXPECT_EQ(Layers::NameToLayer("Wall"), 16);
@@ -46,7 +46,7 @@ TEST_F(LayerFile, TheGamesFileNamesItsLayersAndWhichMeet) {
   EXPECT_EQ(Layers::GetMask({"Enemy", "Boss"}), (1u << enemy) | (1u << Layers::NameToLayer("Boss")));
 }
 
-TEST_F(LayerFile, BadFilesAreReportedWithTheFileAndTheName) {
+TEST_F(PhysicsLayerFile, BadFilesAreReportedWithTheFileAndTheName) {
   struct Case {
     const char* text;
     const char* mentions;
@@ -67,7 +67,7 @@ TEST_F(LayerFile, BadFilesAreReportedWithTheFileAndTheName) {
   }
 }
 
-TEST_F(LayerFile, AFailedLoadKeepsTheTableInUse) {
+TEST_F(PhysicsLayerFile, AFailedLoadKeepsTheTableInUse) {
   Layers::Load(SWARMBREAK_CONTENT_DIR "/physics/layers.json");
   EXPECT_FALSE(LoadError(R"({"layers": {"Default": 0}, "collisions": {"Default": ["Ghost"]}})").empty());
   EXPECT_EQ(Layers::NameToLayer("Enemy"), 9);

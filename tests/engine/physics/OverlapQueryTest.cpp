@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-class Overlap : public testing::TestWorld {
+class PhysicsOverlap : public testing::TestWorld {
  protected:
   Collider* Circle(Vec2 at, float radius, int layer) {
     Entity* e = world.CreateEntity("c");
@@ -24,7 +24,7 @@ class Overlap : public testing::TestWorld {
   PhysicsWorld& physics() { return world.System<PhysicsWorld>(); }
 };
 
-TEST_F(Overlap, CircleFindsTheCollidersItTouchesOnTheAskedLayers) {
+TEST_F(PhysicsOverlap, CircleFindsTheCollidersItTouchesOnTheAskedLayers) {
   Collider* near = Circle({1, 0}, 0.25f, 9);
   Collider* edge = Circle({1.7f, 0}, 0.25f, 9);
   Circle({3, 0}, 0.25f, 9);         // too far

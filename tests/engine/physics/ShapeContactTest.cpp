@@ -13,7 +13,7 @@ WorldShape Capsule(Vec2 c, float r, float halfLength, float degrees = 90) {
   return {ShapeKind::Capsule, c, r, {}, Vec2::FromAngle(degrees), halfLength};
 }
 
-TEST(ShapeContactTable, EveryPairOfShapesMeetsWithTheRightNormalAndDepth) {
+TEST(PhysicsShapeContactTable, EveryPairOfShapesMeetsWithTheRightNormalAndDepth) {
   struct Case {
     const char* what;
     WorldShape a, b;

@@ -7,9 +7,9 @@
 namespace engine {
 namespace {
 
-class Spring : public testing::TestWorld {};
+class PhysicsSpring : public testing::TestWorld {};
 
-TEST_F(Spring, TheDroneTrailsItsAnchorAndSettlesBehindIt) {
+TEST_F(PhysicsSpring, TheDroneTrailsItsAnchorAndSettlesBehindIt) {
   Entity* follow = world.CreateEntity("follow");
   auto* anchor = follow->AddComponent<Rigidbody2D>();
   anchor->bodyType = BodyType::Kinematic;
@@ -38,7 +38,7 @@ TEST_F(Spring, TheDroneTrailsItsAnchorAndSettlesBehindIt) {
   EXPECT_LT(drone->GetComponent<Rigidbody2D>()->velocity.Magnitude(), 0.05f);
 }
 
-TEST_F(Spring, AnAnchorThatIsDestroyedLeavesTheDroneWhereItIs) {
+TEST_F(PhysicsSpring, AnAnchorThatIsDestroyedLeavesTheDroneWhereItIs) {
   Entity* follow = world.CreateEntity("follow");
   auto* anchor = follow->AddComponent<Rigidbody2D>();
   anchor->bodyType = BodyType::Kinematic;
