@@ -1,0 +1,56 @@
+#pragma once
+#include <SDL2/SDL_render.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/templates/FieldCodec.h"
+
+namespace engine {
+
+// A particle effect named as its file under content/particles/ ("hit_spark").
+struct ParticleEffectName {
+  std::string name;
+};
+
+// An effect is authored by its name; a name with no effect file is a fault.
+template <>
+struct FieldCodec<ParticleEffectName> {
+  static void Read(const Json& j, ParticleEffectName& out, BindContext& ctx);
+};
+
+// Plays an authored particle effect at its entity and draws its particles.
+// Pools reuse these: Play restarts the effect from nothing.
+class ParticleSystem : public Renderer {
+ public:
+  ParticleEffectName effect;
+  bool playOnAwake = true;
+  // Runs on real time (effects shown over a paused game).
+  bool unscaledTime = false;
+
+  void Play();
+  void Stop(bool clear = false);
+  bool isPlaying() const { return emitter_.isPlaying(); }
+  const ParticleEmitter& emitter() const { return emitter_; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  bool Prepare(const Camera::Projection& view, RenderSystem& system) override;
+  void Emit(SpriteBatch& batch, RenderSystem& system) override;
+
+  static void Fields(FieldList<ParticleSystem>& f);
+
+ private:
+  void Load();
+
+  ParticleEmitter emitter_;
+  Sprite sprite_;
+  uint64_t spriteGeneration_ = 0;
+  std::vector<SDL_Vertex> quads_;  // four corners per visible particle
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/render/SpriteQuad.h"
+
+#include <algorithm>
+
+#include "engine/render/SpriteBatch.h"
+
+namespace engine {
+
+bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placement& placement, Color tint,
+                     const Camera::Projection& view, SDL_Vertex (&corners)[4]) {
+  if (s.source.w <= 0 || s.source.h <= 0 || page.x <= 0 || page.y <= 0) return false;
+  // Corners about the pivot, which is measured from the art's top-left corner.
+  const float left = -s.pivot.x * drawn.x, right = (1 - s.pivot.x) * drawn.x;
+  const float top = s.pivot.y * drawn.y, bottom = -(1 - s.pivot.y) * drawn.y;
+  const Vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+
+  const float u0 = static_cast<float>(s.source.x) / page.x, u1 = static_cast<float>(s.source.x + s.source.w) / page.x;
+  const float v0 = static_cast<float>(s.source.y) / page.y, v1 = static_cast<float>(s.source.y + s.source.h) / page.y;
+  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  const SDL_Color color = ToSdlColor(tint);
+
+  float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 screen = view.ToScreen(placement.Apply(local[i]));
+    corners[i] = {{screen.x, screen.y}, color, uv[i]};
+    minX = std::min(minX, screen.x), maxX = std::max(maxX, screen.x);
+    minY = std::min(minY, screen.y), maxY = std::max(maxY, screen.y);
+  }
+  return maxX >= view.view.x && minX <= view.view.x + view.view.w && maxY >= view.view.y &&
+         minY <= view.view.y + view.view.h;
+}
+
+}  // namespace engine
