@@ -38,8 +38,11 @@ bool SpriteRenderer::Prepare(const Camera::Projection& view, RenderSystem& syste
   const Transform& t = transform();
   const Vec2 at = t.position().xy();
   const Vec3 scale = t.lossyScale();
-  const Vec2 axisX = Vec2::FromAngle(t.rotation()) * (scale.x * (flipX ? -1.0f : 1.0f));
-  const Vec2 axisY = Vec2::FromAngle(t.rotation() + 90) * scale.y;
+  // Up is taken square to right exactly, so an unturned sprite stays axis-aligned
+  // and the software renderer can copy it as a rectangle.
+  const Vec2 facing = Vec2::FromAngle(t.rotation());
+  const Vec2 axisX = facing * (scale.x * (flipX ? -1.0f : 1.0f));
+  const Vec2 axisY = Vec2{-facing.y, facing.x} * scale.y;
   // Corners about the pivot, which is measured from the art's top-left corner.
   const float left = -s.pivot.x * drawn.x, right = (1 - s.pivot.x) * drawn.x;
   const float top = s.pivot.y * drawn.y, bottom = -(1 - s.pivot.y) * drawn.y;
