@@ -111,3 +111,7 @@ void BindRecord(T& record, const Json& object, BindContext& ctx) {
 }
 
 }  // namespace engine
+
+// Declaring fields needs every codec: a header that declares Fields inline
+// only has to include this one.
+#include "engine/templates/FieldCodec.h"
