@@ -14,7 +14,7 @@ bool TryParse(std::string_view name, Image::Type& out) {
 }
 
 void Image::Fields(FieldList<Image>& f) {
-  f.Include<Graphic>().Field("sprite", &Image::sprite).Field("type", &Image::type);
+  f.Include<Graphic>().Field("sprite", &Image::sprite).Field("imageType", &Image::type);
   f.Field("fillMethod", &Image::fillMethod).Field("fillOrigin", &Image::fillOrigin);
   f.Field("fillAmount", &Image::fillAmount).Field("fillClockwise", &Image::fillClockwise);
 }

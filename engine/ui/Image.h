@@ -18,6 +18,7 @@ class Image : public Graphic {
 
   // A sprite of the atlas by name; empty draws flat colour.
   std::string sprite;
+  // Authored as "imageType" ("type" names the component in a template).
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   FillOrigin fillOrigin = FillOrigin::Left;

@@ -11,6 +11,10 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+// Below this speed (canvas units a second) a coasting list stops.
+constexpr float kRestingSpeed = 10;
+}  // namespace
 
 bool TryParse(std::string_view name, ScrollList::Direction& out) {
   if (name == "Vertical") out = ScrollList::Direction::Vertical;
@@ -211,7 +215,7 @@ void ScrollList::Update() {
   if (velocity_ != 0) {
     velocity_ *= std::pow(decelerationRate, dt);
     const float next = ClampOffset(offset_ + velocity_ * dt);
-    if (next != offset_ + velocity_ * dt || std::fabs(velocity_) < 1) velocity_ = 0;
+    if (next != offset_ + velocity_ * dt || std::fabs(velocity_) < kRestingSpeed) velocity_ = 0;
     offset_ = next;
   }
 }
