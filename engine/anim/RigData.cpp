@@ -30,7 +30,7 @@ template <class V>
 void ReadKeys(const Json& j, std::vector<RigData::Key<V>>& keys, BindContext& ctx) {
   if (!j.is_array()) return ctx.Fail("expected a list of keys");
   for (size_t i = 0; i < j.size(); ++i) {
-    FieldScope item(ctx, "[" + std::to_string(i) + "]");
+    FieldScope item(ctx, IndexPart(i));
     const Json& k = j[i];
     if (!k.is_object() || !k.contains("time") || !k.contains("value")) {
       ctx.Fail("a key needs \"time\" and \"value\"");
@@ -49,7 +49,7 @@ void ReadBones(const Json& j, RigData& rig, BindContext& ctx) {
   FieldScope scope(ctx, "bones");
   if (!j.is_array() || j.empty()) return ctx.Fail("a rig needs a list of bones");
   for (size_t i = 0; i < j.size(); ++i) {
-    FieldScope item(ctx, "[" + std::to_string(i) + "]");
+    FieldScope item(ctx, IndexPart(i));
     const Json& b = j[i];
     RigData::Bone bone;
     if (!b.is_object() || !b.contains("name") || !b["name"].is_string()) {
@@ -73,7 +73,7 @@ void ReadSlots(const Json& j, RigData& rig, BindContext& ctx) {
   FieldScope scope(ctx, "slots");
   if (!j.is_array()) return ctx.Fail("expected a list of slots");
   for (size_t i = 0; i < j.size(); ++i) {
-    FieldScope item(ctx, "[" + std::to_string(i) + "]");
+    FieldScope item(ctx, IndexPart(i));
     const Json& s = j[i];
     RigData::Slot slot;
     if (!s.is_object() || !s.contains("name") || !s.contains("bone")) {

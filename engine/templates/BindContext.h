@@ -47,6 +47,14 @@ class BindContext {
   std::vector<Step> deferred_;
 };
 
+// The field-path part of a list element: "[3]".
+inline std::string IndexPart(size_t index) {
+  std::string part(1, '[');
+  part += std::to_string(index);
+  part += ']';
+  return part;
+}
+
 // RAII step into a nested field for messages.
 class FieldScope {
  public:

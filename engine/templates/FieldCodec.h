@@ -128,7 +128,7 @@ struct FieldCodec<std::vector<T>> {
     out.clear();
     out.resize(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
-      FieldScope scope(ctx, "[" + std::to_string(i) + "]");
+      FieldScope scope(ctx, IndexPart(i));
       FieldCodec<T>::Read(j[i], out[i], ctx);
     }
   }

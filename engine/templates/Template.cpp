@@ -48,7 +48,7 @@ void ParseNode(const Json& j, Template::Node& node, BindContext& ctx, const Temp
     if (!it->is_array()) return ctx.Fail("expected a list");
     for (size_t i = 0; i < it->size(); ++i) {
       const Json& c = (*it)[i];
-      FieldScope item(ctx, "[" + std::to_string(i) + "]");
+      FieldScope item(ctx, IndexPart(i));
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
         ctx.Fail("a component needs a \"type\"");
         continue;
@@ -66,7 +66,7 @@ void ParseNode(const Json& j, Template::Node& node, BindContext& ctx, const Temp
     FieldScope scope(ctx, "children");
     if (!it->is_array()) return ctx.Fail("expected a list");
     for (size_t i = 0; i < it->size(); ++i) {
-      FieldScope item(ctx, "[" + std::to_string(i) + "]");
+      FieldScope item(ctx, IndexPart(i));
       node.children.emplace_back();
       ParseNode((*it)[i], node.children.back(), ctx, library);
     }
