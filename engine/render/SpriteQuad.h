@@ -15,8 +15,11 @@ struct Placement {
   Vec2 axisY{0, 1};
   Vec2 origin;
 
+  // Up is taken square to right exactly, so an unturned sprite stays
+  // axis-aligned and the software renderer can copy it as a rectangle.
   static Placement Of(Vec2 position, float rotation, Vec2 scale) {
-    return {Vec2::FromAngle(rotation) * scale.x, Vec2::FromAngle(rotation + 90) * scale.y, position};
+    const Vec2 facing = Vec2::FromAngle(rotation);
+    return {facing * scale.x, Vec2{-facing.y, facing.x} * scale.y, position};
   }
   Vec2 Apply(Vec2 local) const { return origin + axisX * local.x + axisY * local.y; }
   // This placement followed by `child`, given in this one's frame.
