@@ -7,8 +7,9 @@ namespace {
 // The texture coordinate of a point of `rect` under the texture rectangle `uv`
 // (whose y runs down the page while canvas y runs up).
 Vec2 UvOf(Vec2 p, const UiRect& rect, const UiRect& uv) {
-  const float fx = rect.width != 0 ? (p.x - rect.x) / rect.width : 0;
-  const float fy = rect.height != 0 ? (p.y - rect.y) / rect.height : 0;
+  // Clamped: rounding must not step outside the texture, which SDL refuses.
+  const float fx = rect.width != 0 ? Clamp01((p.x - rect.x) / rect.width) : 0;
+  const float fy = rect.height != 0 ? Clamp01((p.y - rect.y) / rect.height) : 0;
   return {uv.x + uv.width * fx, uv.y + uv.height * (1 - fy)};
 }
 }  // namespace

@@ -11,7 +11,7 @@ constexpr Color kWhite = Color::White();
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGold{1, 0.8f, 0, 0.5f};
 
-TEST(RichText, SplitsMarkedTextIntoColouredAndBoldRuns) {
+TEST(LabelRichText, SplitsMarkedTextIntoColouredAndBoldRuns) {
   struct Case {
     const char* text;
     std::vector<RichTextRun> runs;
@@ -48,7 +48,7 @@ class Monospace final : public TextMeasure {
   float LineHeight() const override { return 20; }
 };
 
-TEST(RichText, WrapsBetweenWordsWithinTheWidthKeepingEachRunsStyle) {
+TEST(LabelRichText, WrapsBetweenWordsWithinTheWidthKeepingEachRunsStyle) {
   const Monospace measure;
   const TextLayout layout =
       TextLayout::Build(ParseRichText("Gain <b>50%</b> more gold\nforever", kWhite), measure, 120);

@@ -133,9 +133,9 @@ TEST_F(ScrollListScreen, DraggingOnACellScrollsTheListInsteadOfClickingIt) {
 
 // A chapter strip: cells 500 wide in a window 1000 wide (x 40..1040), so a
 // cell in the centre has half a neighbour on each side.
-class SnappingStrip : public ScrollListScreen {
+class ScrollListStrip : public ScrollListScreen {
  protected:
-  SnappingStrip() : strip(MakeList({1000, 400})) {
+  ScrollListStrip() : strip(MakeList({1000, 400})) {
     strip.direction = ScrollList::Direction::Horizontal;
     strip.snap = true;
     strip.cellSize = {500, 400};
@@ -145,7 +145,7 @@ class SnappingStrip : public ScrollListScreen {
   ScrollList& strip;
 };
 
-TEST_F(SnappingStrip, SettlesOnTheCellNearestTheCentreAndReportsIt) {
+TEST_F(ScrollListStrip, SettlesOnTheCellNearestTheCentreAndReportsIt) {
   EXPECT_EQ(Shown(strip), Range(0, 1));
   const Vec2 from = Screen({900, 960});
   // Slow drag of 1.6 cells to the left, held still before letting go.
@@ -175,7 +175,7 @@ TEST_F(SnappingStrip, SettlesOnTheCellNearestTheCentreAndReportsIt) {
   EXPECT_EQ(snapped.back(), 4);
 }
 
-TEST_F(SnappingStrip, JumpsAtOnceAndReportsTheCell) {
+TEST_F(ScrollListStrip, JumpsAtOnceAndReportsTheCell) {
   strip.JumpTo(3);
   EXPECT_EQ(snapped, std::vector<int>{3});
   Frames(1);

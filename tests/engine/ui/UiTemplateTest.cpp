@@ -66,9 +66,9 @@ const char* kCell = R"({
   "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "white_square"}, {"type": "Button"}]
 })";
 
-class AuthoredScreen : public testing::UiScreen {
+class UiAuthoredScreen : public testing::UiScreen {
  protected:
-  AuthoredScreen() : UiScreen({1080, 1920}) {
+  UiAuthoredScreen() : UiScreen({1080, 1920}) {
     RegisterUiComponents();
     TemplateLibrary& library = TemplateLibrary::Instance();
     library.Clear();
@@ -77,7 +77,7 @@ class AuthoredScreen : public testing::UiScreen {
     root = screen->Instantiate(world);
     Frames(1);
   }
-  ~AuthoredScreen() override { TemplateLibrary::Instance().Clear(); }
+  ~UiAuthoredScreen() override { TemplateLibrary::Instance().Clear(); }
   template <class T>
   T* Find(const char* path) {
     Transform* t = root->transform().Find(path);
@@ -88,7 +88,7 @@ class AuthoredScreen : public testing::UiScreen {
   Entity* root = nullptr;
 };
 
-TEST_F(AuthoredScreen, BuildsAWorkingScreenFromOneTemplate) {
+TEST_F(UiAuthoredScreen, BuildsAWorkingScreenFromOneTemplate) {
   for (const std::string& line : log.Lines()) ADD_FAILURE() << line;
   Button* play = Find<Button>("Safe/Panel/Play");
   Button* shop = Find<Button>("Safe/Panel/Shop");

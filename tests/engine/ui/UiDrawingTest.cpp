@@ -1,0 +1,118 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRenderer.h"
+#include "tests/engine/ui/UiScreen.h"
+
+namespace engine {
+namespace {
+
+// A small HUD drawn on a software renderer: a dark backdrop, a green button
+// with a bold caption, a greyed-out one, a half-full radial timer from the
+// art kit's circle, and a two-line label with a red word. Set
+// SWARMBREAK_UI_SHOT to a .png path to keep the picture.
+class UiDrawing : public testing::UiScreen {
+ protected:
+  UiDrawing() : UiScreen({450, 800}) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    atlas.LoadManifest(std::string(SWARMBREAK_CONTENT_DIR) + "/art/sprites.json");
+    atlas.Build(64, renderer);
+    UiRenderer& drawing = world.System<UiRenderer>();
+    drawing.SetAtlas(&atlas);
+    drawing.SetRenderer(renderer, {450, 800});
+  }
+  ~UiDrawing() override {
+    world.System<UiRenderer>().SetRenderer(nullptr, {});
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  Label& Text(Entity& parent, const char* text, float size) {
+    RectTransform& rect = Rect("Text", parent, {0, 0}, {0, 0}, {0, 0});
+    rect.Stretch();
+    Label* label = rect.entity().AddComponent<Label>();
+    label->text = text;
+    label->fontSize = size;
+    return *label;
+  }
+  SDL_Color Pixel(int x, int y) const {
+    const Uint32 value = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+    SDL_Color c;
+    SDL_GetRGBA(value, surface->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SpriteAtlas atlas;
+};
+
+TEST_F(UiDrawing, DrawsImagesButtonsAndTextOverTheWorld) {
+  Canvas& canvas = MakeCanvas({1080, 1920});
+  RectTransform& backdrop = Rect("Backdrop", canvas.entity(), {0, 0}, {0, 0}, {0, 0});
+  backdrop.Stretch();
+  backdrop.entity().AddComponent<Image>()->color = {0.12f, 0.14f, 0.2f, 1};
+
+  RectTransform& play = Rect("Play", canvas.entity(), {0.5f, 0}, {0, 300}, {640, 180});
+  play.entity().AddComponent<Image>()->color = {0.24f, 0.7f, 0.44f, 1};
+  play.entity().AddComponent<Button>();
+  Text(play.entity(), "<b>PLAY</b>", 80);
+
+  RectTransform& shop = Rect("Shop", canvas.entity(), {0.5f, 0}, {0, 540}, {640, 180});
+  shop.entity().AddComponent<Image>()->color = {0.24f, 0.7f, 0.44f, 1};
+  shop.entity().AddComponent<Button>()->interactable = false;
+  Text(shop.entity(), "SHOP", 80);
+
+  RectTransform& timer = Rect("Timer", canvas.entity(), {0.5f, 1}, {0, -300}, {300, 300});
+  Image* dial = timer.entity().AddComponent<Image>();
+  dial->sprite = "white_circle";
+  dial->color = {1, 0.75f, 0.2f, 1};
+  dial->type = Image::Type::Filled;
+  dial->fillMethod = FillMethod::Radial360;
+  dial->fillOrigin = FillOrigin::Top;
+  dial->fillAmount = 0.5f;
+
+  RectTransform& note = Rect("Note", canvas.entity(), {0.5f, 0.5f}, {0, 100}, {900, 260});
+  Label& warning = Text(note.entity(), "Survive <color=#ff4040>10:00</color> to clear the chapter and unlock the next", 56);
+  warning.alignment = TextAnchor::UpperCenter;
+
+  Frames(1);
+  if (const char* path = std::getenv("SWARMBREAK_UI_SHOT")) IMG_SavePNG(surface, path);
+
+  const float s = canvas.scaleFactor();  // 450 / 1080
+  auto at = [&](Vec2 canvasPoint) { return canvas.CanvasToScreen(canvasPoint); };
+  // The play button's face, left of its caption.
+  const Vec2 face = at({540 - 280, 250});
+  EXPECT_EQ(Pixel(int(face.x), int(face.y)).g, 179);
+  // The greyed button is darker than the live one.
+  const Vec2 grey = at({540 - 280, 490});
+  EXPECT_LT(Pixel(int(grey.x), int(grey.y)).g, 120);
+  // The timer's right half is filled, its left half shows the backdrop.
+  const Vec2 right = at({540 + 60, 1620}), left = at({540 - 60, 1620});
+  EXPECT_GT(Pixel(int(right.x), int(right.y)).r, 200);
+  EXPECT_LT(Pixel(int(left.x), int(left.y)).r, 60);
+  // Some of the caption's pixels are white-ish, across the button's middle.
+  int bright = 0;
+  const Vec2 captionLeft = at({540 - 150, 300});
+  for (int x = int(captionLeft.x); x < int(captionLeft.x + 300 * s); ++x)
+    if (Pixel(x, int(captionLeft.y)).r > 200) ++bright;
+  EXPECT_GT(bright, 5);
+  // The red word is on the first line of the note, which wrapped.
+  int red = 0;
+  for (int y = int(at({0, 1060 + 130}).y); y < int(at({0, 1060}).y); ++y)
+    for (int x = 0; x < 450; ++x) {
+      const SDL_Color c = Pixel(x, y);
+      if (c.r > 200 && c.g < 110) ++red;
+    }
+  EXPECT_GT(red, 20);
+  EXPECT_GE(warning.Lay(FontMeasure(world.System<UiRenderer>().fonts(), int(56 * s)), s).lineCount(), 2);
+}
+
+}  // namespace
+}  // namespace engine
