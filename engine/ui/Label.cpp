@@ -4,17 +4,18 @@
 
 #include <cmath>
 
+#include "engine/core/World.h"
+
 #include "engine/templates/FieldCodec.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFonts.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 }  // namespace
-
-Label::~Label() { Release(); }
 
 void Label::Fields(FieldList<Label>& f) {
   f.Include<Graphic>().Field("text", &Label::text).Field("fontSize", &Label::fontSize);
@@ -38,8 +39,9 @@ void Label::Draw(UiPainter& painter, Color tint) {
                   bold,     alignment,
                   richText, static_cast<int>(std::lround(fontSize * ppu)),
                   wrap ? static_cast<int>(std::lround(rect->rect().width * ppu)) : 0};
-  if (!texture_ || !(key == drawn_)) Render(painter, key);
-  if (!texture_) return;
+  SDL_Texture*& texture = painter.TextTextureOf(this);
+  if (!texture || !(key == drawn_)) Render(painter, key, texture);
+  if (!texture) return;
 
   // The text block sits in the rectangle by its alignment, and grows and
   // shrinks with the scale the rectangle is drawn at (a punching button).
@@ -47,12 +49,13 @@ void Label::Draw(UiPainter& painter, Color tint) {
   const Vec2 scale = rect->mapping().scale;
   const Vec2 size{texturePixels_.x / ppu * scale.x, texturePixels_.y / ppu * scale.y};
   const Vec2 at = AnchorFraction(alignment);
-  painter.DrawTexture(texture_, {box.x + (box.width - size.x) * at.x, box.y + (box.height - size.y) * at.y, size.x, size.y},
+  painter.DrawTexture(texture, {box.x + (box.width - size.x) * at.x, box.y + (box.height - size.y) * at.y, size.x, size.y},
                       tint);
 }
 
-void Label::Render(UiPainter& painter, const Drawn& key) {
-  Release();
+void Label::Render(UiPainter& painter, const Drawn& key, SDL_Texture*& texture) {
+  if (texture) SDL_DestroyTexture(texture);
+  texture = nullptr;
   drawn_ = key;
   const FontMeasure measure(painter.fonts(), key.pixelSize);
   const TextLayout layout = Lay(measure, painter.pixelsPerUnit());
@@ -76,17 +79,14 @@ void Label::Render(UiPainter& painter, const Drawn& key) {
     SDL_BlitSurface(glyphs, nullptr, block, &to);
     SDL_FreeSurface(glyphs);
   }
-  texture_ = SDL_CreateTextureFromSurface(painter.renderer(), block);
-  if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  texture = SDL_CreateTextureFromSurface(painter.renderer(), block);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   texturePixels_ = {static_cast<float>(w), static_cast<float>(h)};
   SDL_FreeSurface(block);
 }
 
-void Label::OnDestroy() { Release(); }
-
-void Label::Release() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = nullptr;
+void Label::OnDestroy() {
+  if (auto* drawing = world().FindSystem<UiRenderer>()) drawing->ForgetText(this);
 }
 
 }  // namespace engine

@@ -17,7 +17,6 @@ namespace engine {
 class Label : public Graphic {
  public:
   Label() { raycastTarget = false; }
-  ~Label() override;
 
   std::string text;
   float fontSize = 40;
@@ -47,11 +46,9 @@ class Label : public Graphic {
     int wrapPixels = 0;
     bool operator==(const Drawn&) const = default;
   };
-  void Render(UiPainter& painter, const Drawn& key);
-  void Release();
+  void Render(UiPainter& painter, const Drawn& key, SDL_Texture*& texture);
 
   Drawn drawn_;
-  SDL_Texture* texture_ = nullptr;
   Vec2 texturePixels_;
 };
 

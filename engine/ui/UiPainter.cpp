@@ -11,6 +11,18 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 }  // namespace
 
+UiPainter::~UiPainter() {
+  for (auto& [label, texture] : textTextures_)
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+void UiPainter::ForgetText(const void* label) {
+  auto it = textTextures_.find(label);
+  if (it == textTextures_.end()) return;
+  if (it->second) SDL_DestroyTexture(it->second);
+  textTextures_.erase(it);
+}
+
 void UiPainter::Begin(const Canvas& canvas, Vec2 outputPerScreen) {
   canvas_ = &canvas;
   outputPerScreen_ = outputPerScreen;

@@ -2,6 +2,7 @@
 #include <SDL2/SDL_render.h>
 
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -20,6 +21,10 @@ class UiPainter {
  public:
   UiPainter(SDL_Renderer* renderer, const SpriteAtlas* atlas, UiFonts& fonts)
       : renderer_(renderer), atlas_(atlas), fonts_(fonts) {}
+  // Releases the text textures while the renderer still lives.
+  ~UiPainter();
+  UiPainter(const UiPainter&) = delete;
+  UiPainter& operator=(const UiPainter&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
   UiFonts& fonts() const { return fonts_; }
@@ -38,6 +43,11 @@ class UiPainter {
   // (and a null texture) when there is no atlas or no such sprite.
   bool FindSprite(std::string_view name, SDL_Texture*& texture, UiRect& uv) const;
 
+  // The texture a label last drew its text into on this renderer (null at
+  // first); the painter owns it, so it goes with the renderer.
+  SDL_Texture*& TextTextureOf(const void* label) { return textTextures_[label]; }
+  void ForgetText(const void* label);
+
   void DrawMesh(const UiMesh& mesh, SDL_Texture* texture);
   // A texture over a canvas rectangle, tinted.
   void DrawTexture(SDL_Texture* texture, const UiRect& rect, Color tint);
@@ -50,6 +60,7 @@ class UiPainter {
   Vec2 outputPerScreen_{1, 1};
   std::vector<SDL_Vertex> vertices_;
   UiMesh quad_;
+  std::unordered_map<const void*, SDL_Texture*> textTextures_;
 };
 
 }  // namespace engine

@@ -30,11 +30,17 @@ class UiRenderer : public WorldSystem {
 
   // The renderer to draw on and its output size in pixels (which may differ
   // from the screen size the pointer is measured in, on dense displays).
+  // Hand over null before destroying the renderer: the interface's text
+  // textures are released with it.
   void SetRenderer(SDL_Renderer* renderer, Vec2 outputPixels);
   void SetOutputSize(Vec2 outputPixels) { output_ = outputPixels; }
   void SetAtlas(const SpriteAtlas* atlas);
 
   UiFonts& fonts() { return fonts_; }
+  // A label is gone: its text texture can go too.
+  void ForgetText(const void* label) {
+    if (painter_) painter_->ForgetText(label);
+  }
 
  private:
   UiSystem& ui_;
