@@ -1,0 +1,25 @@
+#include "battle/BattleComponents.h"
+
+#include "battle/CooldownBarSprite.h"
+#include "battle/FindOpponentSystem.h"
+#include "battle/FloatingDamage.h"
+#include "battle/HealingDamage.h"
+#include "battle/HpBarSprite.h"
+#include "battle/ShowerCooldownBar.h"
+#include "battle/ShowerHpBar.h"
+#include "engine/templates/ComponentRegistry.h"
+
+namespace swarmbreak {
+
+void RegisterBattleComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Add<FloatingDamage>("FloatingDamage");
+  registry.Add<HealingDamage>("HealingDamage");
+  registry.Add<HpBarSprite>("HpBarSprite");
+  registry.Add<ShowerHpBar>("ShowerHpBar");
+  registry.Add<CooldownBarSprite>("CooldownBarSprite");
+  registry.Add<ShowerCooldownBar>("ShowerCooldownBar");
+  registry.Add<FindOpponentSystem>("FindOpponentSystem");
+}
+
+}  // namespace swarmbreak
