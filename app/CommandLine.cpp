@@ -18,6 +18,9 @@ const char* const kUsage =
     "  --screenshot FILE     write a PNG of the screen ...\n"
     "  --at SECONDS          ... at this game time (default 0); headless runs then stop\n"
     "  --position-log FILE   write a checksum of all positions every frame\n"
+    "  --scene NAME          the scene to play: Showcase (default) or TestArena\n"
+    "  --content DIR         the content folder (default: the source tree's)\n"
+    "  --check-content       load every authored file, list every fault, exit 1 on any\n"
     "  --help                this text\n";
 
 namespace {
@@ -54,6 +57,12 @@ bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::strin
     long long count = 0;
     if (arg == "--headless") {
       run.headless = true;
+    } else if (arg == "--check-content") {
+      options.checkContent = true;
+    } else if (arg == "--scene" && value(v)) {
+      options.scene = v;
+    } else if (arg == "--content" && value(v)) {
+      options.contentRoot = v;
     } else if (arg == "--autoplay") {
       options.autoplay = true;
     } else if (arg == "--help" || arg == "-h") {

@@ -10,6 +10,9 @@ struct ProgramOptions {
   engine::RunOptions run;
   bool autoplay = false;
   bool help = false;
+  bool checkContent = false;
+  std::string scene = "Showcase";
+  std::string contentRoot = SWARMBREAK_CONTENT_DIR;
   // One checksum of every position per frame, to compare runs.
   std::string positionLogPath;
 };

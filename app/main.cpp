@@ -3,13 +3,24 @@
 
 #include "app/AutoplayThumb.h"
 #include "app/CommandLine.h"
+#include "app/GameContent.h"
 #include "app/PositionLog.h"
+#include "app/Showcase.h"
 #include "app/TestArena.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/driver/Application.h"
-#include "engine/pool/PoolManager.h"
-#include "engine/render/DebugShapes.h"
+
+namespace {
+
+int CheckContent(swarmbreak::GameContent& content) {
+  const auto faults = content.Check();
+  for (const auto& fault : faults) std::printf("%s\n", fault.c_str());
+  std::printf("content check: %zu fault(s) in %s\n", faults.size(), content.root().string().c_str());
+  return faults.empty() ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   swarmbreak::ProgramOptions options;
@@ -22,18 +33,24 @@ int main(int argc, char** argv) {
     std::fputs(swarmbreak::kUsage, stdout);
     return 0;
   }
+  swarmbreak::GameContent content(options.contentRoot);
+  if (options.checkContent) return CheckContent(content);
   if (options.run.headless) engine::Log::SetQuiet(true);
 
   engine::Application app(options.run);
-  if (!app.Start()) return 1;
+  if (!app.Start() || !content.Prepare()) return 1;
   engine::World& world = app.world();
-  world.System<engine::PoolManager>();
-  world.System<engine::DebugShapes>().SetRenderer(app.renderer());
+  content.AttachAtlas(world, app.renderer());
   if (!options.positionLogPath.empty() && !world.System<swarmbreak::PositionLog>().Open(options.positionLogPath))
     return 1;
   if (options.autoplay) app.SetInputScript(swarmbreak::AutoplayThumb{});
 
   swarmbreak::RegisterTestArena(world);
-  world.scenes().LoadScene(swarmbreak::kTestArenaScene);
+  swarmbreak::RegisterShowcase(world);
+  if (!world.scenes().Has(options.scene)) {
+    std::fprintf(stderr, "swarmbreak: no scene named %s\n", options.scene.c_str());
+    return 2;
+  }
+  world.scenes().LoadScene(options.scene);
   return app.Run();
 }

@@ -21,8 +21,9 @@ World::~World() {
   for (size_t i = 0; i < entities_.size(); ++i)
     if (Entity* e = entities_[i].get(); e && !e->transform().parent()) DestroyTree(*e);
   entities_.clear();
-  systems_.clear();
   ordered_.clear();
+  joining_.clear();
+  systems_.clear();
   if (g_current == this) g_current = previous_;
 }
 
@@ -30,10 +31,19 @@ World& World::Current() { return *g_current; }
 bool World::HasCurrent() { return g_current != nullptr; }
 
 void World::AddSystem(std::unique_ptr<WorldSystem> system, std::type_index type) {
-  ordered_.push_back(system.get());
+  // A system made during a frame joins the frame's hooks from the next one,
+  // so the hook loops never see their list change under them.
+  joining_.push_back(system.get());
+  systems_.emplace_back(type, std::move(system));
+  if (!inFrame_) JoinSystems();
+}
+
+void World::JoinSystems() {
+  if (joining_.empty()) return;
+  ordered_.insert(ordered_.end(), joining_.begin(), joining_.end());
+  joining_.clear();
   std::stable_sort(ordered_.begin(), ordered_.end(),
                    [](const WorldSystem* a, const WorldSystem* b) { return a->order() < b->order(); });
-  systems_.emplace_back(type, std::move(system));
 }
 
 Entity* World::CreateEntity(std::string name, Entity* parent) {
@@ -241,6 +251,7 @@ void World::EndOfFrame() {
     if (Entity* e = Resolve(destroyQueue_[i])) DestroyImmediate(e);
   destroyQueue_.clear();
   scenes_.EndOfFrame();
+  JoinSystems();
 }
 
 void World::DestroyRootsForSceneLoad() {

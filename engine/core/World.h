@@ -82,6 +82,7 @@ class World {
   friend class SceneManager;
 
   void AddSystem(std::unique_ptr<WorldSystem> system, std::type_index type);
+  void JoinSystems();
   void Register(Entity& entity);
   void BecomeLive(Component& c);
   void BecomeIdle(Component& c);
@@ -110,6 +111,7 @@ class World {
   std::vector<EntityRef> destroyQueue_;
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
   std::vector<WorldSystem*> ordered_;
+  std::vector<WorldSystem*> joining_;
   bool inFrame_ = false;
   World* previous_ = nullptr;
 };

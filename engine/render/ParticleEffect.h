@@ -15,7 +15,7 @@ class BindContext;
 //    "bursts": [{"time": 0, "count": 12}], "lifetime": [0.3, 0.6], "speed": [2, 4],
 //    "direction": 90, "spread": 360, "gravity": [0, -3], "emitRadius": 0.1,
 //    "size": [0.1, 0.2], "sizeOverLife": [1, 0], "rotation": [0, 360], "spin": [-90, 90],
-//    "colorOverLife": ["#ffffff", "#ff800000"], "sprite": "fx_circle",
+//    "colorOverLife": ["#ffffff", "#ff800000"], "sprite": "white_circle",
 //    "worldSpace": true}
 struct ParticleEffect {
   struct Range {
@@ -42,7 +42,7 @@ struct ParticleEffect {
   Range rotation;
   Range spin;  // degrees per second
   std::vector<Color> colorOverLife{Color::White()};
-  std::string sprite = "fx_circle";
+  std::string sprite = "white_circle";
   bool worldSpace = true;
 
   static ParticleEffect Parse(std::string name, const nlohmann::json& json, BindContext& ctx);

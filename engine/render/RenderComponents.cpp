@@ -3,9 +3,11 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenFlash.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteFlipbook.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 
@@ -18,7 +20,15 @@ void RegisterRenderComponents() {
   registry.Add<LineRenderer>("LineRenderer");
   registry.Add<TextRenderer>("TextRenderer");
   registry.Add<ScreenFlash>("ScreenFlash");
+  registry.Add<ParticleSystem>("ParticleSystem");
+  registry.Add<SpriteFlipbook>("SpriteFlipbook");
 }
+
+namespace {
+const SpriteAtlas* g_spriteCatalogue = nullptr;
+}
+
+void SetSpriteCatalogue(const SpriteAtlas* atlas) { g_spriteCatalogue = atlas; }
 
 void FieldCodec<SortingLayer>::Read(const Json& j, SortingLayer& out, BindContext& ctx) {
   if (!j.is_string()) return ctx.Fail("expected a sorting layer name");
@@ -30,8 +40,8 @@ void FieldCodec<SpriteName>::Read(const Json& j, SpriteName& out, BindContext& c
   if (!j.is_string()) return ctx.Fail("expected a sprite name");
   out.name = j.get<std::string>();
   const RenderSystem* system = World::HasCurrent() ? World::Current().FindSystem<RenderSystem>() : nullptr;
-  const SpriteAtlas* atlas = system ? system->atlas() : nullptr;
-  if (atlas && !atlas->Contains(out.name)) ctx.Fail("unknown sprite '" + out.name + "'");
+  const SpriteAtlas* atlas = g_spriteCatalogue ? g_spriteCatalogue : system ? system->atlas() : nullptr;
+  if (atlas && !atlas->Names(out.name)) ctx.Fail("unknown sprite '" + out.name + "'");
 }
 
 }  // namespace engine

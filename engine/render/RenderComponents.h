@@ -6,8 +6,14 @@
 namespace engine {
 
 // Adds the drawing components to the template registry: "Camera",
-// "SpriteRenderer", "LineRenderer", "TextRenderer", "ScreenFlash".
+// "SpriteRenderer", "LineRenderer", "TextRenderer", "ScreenFlash",
+// "ParticleSystem", "SpriteFlipbook".
 void RegisterRenderComponents();
+
+class SpriteAtlas;
+// The atlas whose manifest sprite names in templates are checked against
+// (content checks run without a render system); null: the world's atlas.
+void SetSpriteCatalogue(const SpriteAtlas* atlas);
 
 // A sorting layer is authored by name ("Characters").
 template <>

@@ -281,6 +281,12 @@ bool SpriteAtlas::Contains(std::string_view name) const {
   return found != sprites_.end() && !found->second.placeholder;
 }
 
+bool SpriteAtlas::Names(std::string_view name) const {
+  for (const AtlasEntry& entry : entries_)
+    if (entry.name == name) return true;
+  return false;
+}
+
 std::vector<std::string> SpriteAtlas::Names() const {
   std::vector<std::string> names;
   for (const auto& [name, sprite] : sprites_) names.push_back(name);

@@ -59,6 +59,8 @@ class SpriteAtlas {
   // The named sprite; an unknown name gives the magenta placeholder and is logged once.
   Sprite Find(std::string_view name) const;
   bool Contains(std::string_view name) const;
+  // Whether the manifest names the sprite (known before the atlas is built).
+  bool Names(std::string_view name) const;
   std::vector<std::string> Names() const;
 
   float PixelsPerUnit() const { return pixelsPerUnit_; }
