@@ -1,6 +1,6 @@
 #include "battle/FloatingDamage.h"
 
-#include "battle/GameDynamicData.h"
+#include "progression/GameDynamicData.h"
 #include "common/StringConst.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "battle/GameDynamicData.h"
+#include "progression/GameDynamicData.h"
 #include "common/StringConst.h"
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"

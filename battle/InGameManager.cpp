@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "battle/GameDynamicData.h"
+#include "progression/GameDynamicData.h"
 #include "common/EventDispatcher.h"
 #include "common/StringConst.h"
 #include "engine/core/Clock.h"

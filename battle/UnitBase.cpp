@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/CharacterStatusHelper.h"
-#include "battle/GameDynamicData.h"
+#include "progression/GameDynamicData.h"
 #include "common/StringConst.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/EventDispatcher.h"
+#include "progression/GameDynamicData.h"
 #include "common/GameConfigData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -267,7 +268,7 @@ void PlayerSaveData::GrantRandomEquipment(int64_t count) {
     if (!record) break;
     if (auto item = AddEquipmentToBag(record->id, Rarity::Common, 1)) granted.push_back(std::move(item));
   }
-  cachedUserEquipmentCollected = std::move(granted);
+  GameDynamicData::cachedUserEquipmentCollected = std::move(granted);
 }
 
 void PlayerSaveData::GrantRandomDesign(int64_t count) {
@@ -277,7 +278,7 @@ void PlayerSaveData::GrantRandomDesign(int64_t count) {
     AddPlainCurrency(design, 1);
     draws.push_back({design, 1});
   }
-  rdDesignItems = std::move(draws);
+  GameDynamicData::rdDesignItems = std::move(draws);
 }
 
 Currency PlayerSaveData::RandomDesign() const { return kDesigns[engine::Random::Range(0, 6)]; }
@@ -370,6 +371,7 @@ void PlayerSaveData::CollectAccountExp(int amount) {
 void PlayerSaveData::FinishChapter(int chapter) {
   if (chapter != BestChapterLevel) return;
   BestChapterLevel = chapter + 1;
+  GameDynamicData::SelectChapterLevel = chapter + 1;
   Post(EventID::USER_UNLOCK_NEW_CHAPTER);
   engine::Log::Info("Unlock new Chapter Level");
 }

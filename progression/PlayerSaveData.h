@@ -84,10 +84,6 @@ class PlayerSaveData {
   EquipmentList ListAcquired;
   std::map<Currency, int64_t> DictCurrency;
 
-  // What the last random grants gave, for the reward screens to show.
-  EquipmentList cachedUserEquipmentCollected;
-  std::vector<CurrencyRewardItem> rdDesignItems;
-
  private:
   void AddPlainCurrency(Currency currency, int64_t value);
   void AfterStaminaChange();

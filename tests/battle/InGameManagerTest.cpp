@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BombFlash.h"
-#include "battle/GameDynamicData.h"
+#include "progression/GameDynamicData.h"
 #include "common/EventDispatcher.h"
 #include "common/GameConfigData.h"
 #include "engine/core/Clock.h"

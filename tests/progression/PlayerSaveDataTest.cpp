@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "progression/GameDynamicData.h"
 #include "progression/PrefsKey.h"
 #include "tests/progression/PlayerSaveDataFixture.h"
 
@@ -175,9 +176,9 @@ TEST_F(PlayerSaveDataTest, RandomDesignGrantsThatManyPiecesAndListsTheDraws) {
   ProfileEvents events;
   profile->AddCurrency(Currency::RANDOM_DESIGN, 40);
 
-  ASSERT_EQ(profile->rdDesignItems.size(), 40u);
+  ASSERT_EQ(GameDynamicData::rdDesignItems.size(), 40u);
   std::map<Currency, int64_t> drawn;
-  for (const auto& draw : profile->rdDesignItems) {
+  for (const auto& draw : GameDynamicData::rdDesignItems) {
     EXPECT_EQ(draw.number, 1);
     ++drawn[draw.currency];
   }
@@ -197,7 +198,7 @@ TEST_F(PlayerSaveDataTest, RandomEquipmentAddsCommonLevelOneItemsThatAreNeverSup
   profile->AddCurrency(Currency::RANDOM_EQUIPMENT, 12);
 
   ASSERT_EQ(profile->ListAcquired.size(), 12u);
-  EXPECT_EQ(profile->cachedUserEquipmentCollected, profile->ListAcquired);  // the very items in the bag
+  EXPECT_EQ(GameDynamicData::cachedUserEquipmentCollected, profile->ListAcquired);  // the very items in the bag
   std::set<std::string> ids;
   for (const auto& item : profile->ListAcquired) {
     EXPECT_EQ(item->itemId, "sword-id");
@@ -210,7 +211,7 @@ TEST_F(PlayerSaveDataTest, RandomEquipmentAddsCommonLevelOneItemsThatAreNeverSup
   EXPECT_FALSE(profile->DictCurrency.contains(Currency::RANDOM_EQUIPMENT));
 
   profile->AddCurrency(Currency::RANDOM_EQUIPMENT, 1);
-  EXPECT_EQ(profile->cachedUserEquipmentCollected.size(), 1u);  // replaced, not appended
+  EXPECT_EQ(GameDynamicData::cachedUserEquipmentCollected.size(), 1u);  // replaced, not appended
 }
 
 TEST_F(PlayerSaveDataTest, AnUnknownEquipmentIdIsRefused) {
