@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/LayerFileError.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/AtlasScaler.h"
 #include "engine/render/ParticleLibrary.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
@@ -106,6 +107,7 @@ void GameContent::AttachAtlas(engine::World& world, SDL_Renderer* renderer) {
   float pixelsPerUnit = std::min(screen.x / 7.0f, screen.y / 14.0f);
   atlas_->Build(pixelsPerUnit, renderer);
   system.SetAtlas(atlas_.get());
+  world.System<engine::AtlasScaler>().Watch(atlas_.get());
 }
 
 std::vector<std::string> GameContent::Check() {
