@@ -110,6 +110,10 @@ void GameContent::AttachAtlas(engine::World& world, SDL_Renderer* renderer) {
   world.System<engine::AtlasScaler>().Watch(atlas_.get());
 }
 
+void GameContent::LoadTuning() {
+  if (GameConfigData* config = GameConfigData::Instance()) GameConfigReader::Load(*config, root_ / GameConfigData::RecordPath);
+}
+
 std::vector<std::string> GameContent::Check() {
   ErrorCollector collector;
   std::vector<std::string>& faults = collector.errors();

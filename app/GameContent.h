@@ -28,6 +28,9 @@ class GameContent {
   // it to the world's render system.
   void AttachAtlas(engine::World& world, SDL_Renderer* renderer);
 
+  // Applies the authored tuning record to the game's tuning service.
+  void LoadTuning();
+
   // Loads everything there is to load and returns every fault found, each
   // naming its file, field and reason.
   std::vector<std::string> Check();

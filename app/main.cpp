@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   if (!app.Start() || !content.Prepare()) return 1;
   engine::World& world = app.world();
   content.AttachAtlas(world, app.renderer());
+  content.LoadTuning();
   if (!options.positionLogPath.empty() && !world.System<swarmbreak::PositionLog>().Open(options.positionLogPath))
     return 1;
   if (options.autoplay) app.SetInputScript(swarmbreak::AutoplayThumb{});
