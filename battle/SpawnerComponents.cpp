@@ -1,0 +1,17 @@
+#include "battle/SpawnerComponents.h"
+
+#include "battle/BoxUnit.h"
+#include "battle/GiftBoxSpawner.h"
+#include "battle/SpawnerMananger.h"
+#include "engine/templates/ComponentRegistry.h"
+
+namespace swarmbreak {
+
+void RegisterSpawnerComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Add<SpawnerMananger>("SpawnerMananger");
+  registry.Add<GiftBoxSpawner>("GiftBoxSpawner");
+  registry.Add<BoxUnit>("BoxUnit");
+}
+
+}  // namespace swarmbreak

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace swarmbreak {
+
+// Makes the wave spawner, the gift box spawner and the breakable box known
+// to templates: "SpawnerMananger", "GiftBoxSpawner", "BoxUnit".
+void RegisterSpawnerComponents();
+
+}  // namespace swarmbreak
