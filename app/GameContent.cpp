@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ShowcaseComponents.h"
+#include "battle/BattleComponents.h"
 #include "common/GameConfigData.h"
 #include "common/GameConfigReader.h"
 #include "engine/anim/AnimComponents.h"
@@ -25,7 +26,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "progression/StaticData.h"
 #include "progression/StaticDataCheck.h"
-#include "shell/PlaySound.h"
+#include "shell/ShellComponents.h"
 
 namespace swarmbreak {
 namespace {
@@ -34,7 +35,8 @@ void RegisterComponents() {
   engine::RegisterRenderComponents();
   engine::RegisterAnimComponents();
   engine::RegisterUiComponents();
-  PlaySound::Register();
+  RegisterShellComponents();
+  RegisterBattleComponents();
   RegisterShowcaseComponents();
 }
 

@@ -1,10 +1,12 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/BombFlash.h"
 #include "battle/CooldownBarSprite.h"
 #include "battle/FindOpponentSystem.h"
 #include "battle/FloatingDamage.h"
 #include "battle/HealingDamage.h"
 #include "battle/HpBarSprite.h"
+#include "battle/InGameManager.h"
 #include "battle/ShowerCooldownBar.h"
 #include "battle/ShowerHpBar.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -20,6 +22,8 @@ void RegisterBattleComponents() {
   registry.Add<CooldownBarSprite>("CooldownBarSprite");
   registry.Add<ShowerCooldownBar>("ShowerCooldownBar");
   registry.Add<FindOpponentSystem>("FindOpponentSystem");
+  registry.Add<InGameManager>("InGameManager");
+  registry.Add<BombFlash>("BombFlash");
 }
 
 }  // namespace swarmbreak

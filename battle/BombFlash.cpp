@@ -10,8 +10,6 @@
 
 namespace swarmbreak {
 
-void BombFlash::Register() { engine::ComponentRegistry::Instance().Add<BombFlash>("BombFlash"); }
-
 void BombFlash::Fields(engine::FieldList<BombFlash>& f) { f.Field("duration", &BombFlash::duration); }
 
 void BombFlash::OnEnable() { StartRoutine(FadeOut()); }

@@ -10,8 +10,6 @@ namespace swarmbreak {
 // bomb's flash is made fresh for every bomb and cleans up after itself.
 class BombFlash : public engine::Component {
  public:
-  // Makes the component known to templates as "BombFlash".
-  static void Register();
   static void Fields(engine::FieldList<BombFlash>& f);
 
   void OnEnable() override;

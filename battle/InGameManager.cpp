@@ -28,8 +28,6 @@ engine::AnalyticsService*& Analytics() {
 int WholeSeconds(float seconds) { return static_cast<int>(std::nearbyint(seconds)); }
 }  // namespace
 
-void InGameManager::Register() { engine::ComponentRegistry::Instance().Add<InGameManager>("InGameManager"); }
-
 void InGameManager::Fields(engine::FieldList<InGameManager>& f) { f.Field("prefabFlash", &InGameManager::prefabFlash); }
 
 void InGameManager::UseAnalytics(engine::AnalyticsService* analytics) { Analytics() = analytics; }

@@ -25,8 +25,6 @@ class InGameManager : public Singleton<InGameManager> {
  public:
   static constexpr std::string_view TypeName = "InGameManager";
 
-  // Makes the component known to templates as "InGameManager".
-  static void Register();
   static void Fields(engine::FieldList<InGameManager>& f);
 
   // Where the run's starts and clears are reported; start-up points it at the

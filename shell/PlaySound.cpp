@@ -6,8 +6,6 @@
 
 namespace swarmbreak {
 
-void PlaySound::Register() { engine::ComponentRegistry::Instance().Add<PlaySound>("PlaySound"); }
-
 void PlaySound::Fields(engine::FieldList<PlaySound>& f) { f.Field("sound", &PlaySound::sound); }
 
 void PlaySound::OnEnable() {

@@ -9,8 +9,6 @@ namespace swarmbreak {
 // appearing).
 class PlaySound : public engine::Component {
  public:
-  // Makes the component known to templates as "PlaySound".
-  static void Register();
   static void Fields(engine::FieldList<PlaySound>& f);
 
   void OnEnable() override;

@@ -8,8 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/BattleComponents.h"
 #include "battle/BombFlash.h"
-#include "progression/GameDynamicData.h"
 #include "common/EventDispatcher.h"
 #include "common/GameConfigData.h"
 #include "engine/core/Clock.h"
@@ -21,6 +21,7 @@
 #include "engine/storage/MemoryStore.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "progression/GameData.h"
+#include "progression/GameDynamicData.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
@@ -355,7 +356,7 @@ TEST_F(RunTest, AChapterTheCatalogueLacksGrantsAndReportsNothing) {
 
 TEST_F(RunTest, ABombShowsAFlashOnTheHeroThatRemovesItself) {
   engine::RegisterRenderComponents();
-  BombFlash::Register();
+  RegisterBattleComponents();
   engine::TemplateLibrary::Instance().Add(
       "Tests/BombFlash", engine::Json::parse(R"({"name": "Flash", "position": [9, 9], "rotation": 45,
         "components": [{"type": "ScreenFlash"}, {"type": "BombFlash", "duration": 0.3}]})"));

@@ -6,6 +6,7 @@
 #include "engine/storage/SqliteStore.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "shell/PlaySound.h"
+#include "shell/ShellComponents.h"
 #include "shell/SoundController.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/TestWorld.h"
@@ -113,7 +114,7 @@ TEST_F(SoundControllerTest, AVolumeSetBeforeQuittingIsInForceAtTheNextLaunch) {
 }
 
 TEST_F(SoundControllerTest, APlaySoundComponentPlaysItsEffectEachTimeItIsShown) {
-  PlaySound::Register();
+  RegisterShellComponents();
   const engine::ComponentRegistry::Type* type = engine::ComponentRegistry::Instance().Find("PlaySound");
   ASSERT_NE(type, nullptr);
   engine::Entity* badge = world.CreateEntity("Badge");
