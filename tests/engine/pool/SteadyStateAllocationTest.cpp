@@ -1,26 +1,7 @@
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/Prefab.h"
 #include "engine/pool/PoolManager.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/TestWorld.h"
-
-// Counts every allocation of this test program while `g_counting` is set.
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-// g++ sees through the replacement and flags malloc/free as mismatched with
-// new/delete, which is exactly the pairing a replacement is allowed to make.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace engine {
 namespace {
@@ -61,10 +42,9 @@ TEST_F(PoolAllocations, WarmedSpawnDespawnCyclesDoNotAllocate) {
   };
   cycle();
   cycle();
-  g_counting = true;
+  testing::AllocationCounter allocations;
   for (int i = 0; i < 20; ++i) cycle();
-  g_counting = false;
-  EXPECT_EQ(g_allocations, 0);
+  EXPECT_EQ(allocations.count(), 0);
   EXPECT_TRUE(pools.Spawned("Bullet").empty());
 }
 
