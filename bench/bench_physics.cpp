@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -62,7 +64,9 @@ constexpr float kShotRadius = 0.15f;
 constexpr float kMonsterSpeed = 1.5f;
 constexpr float kShotSpeed = 8.0f;
 constexpr int kShots = 1000;
-constexpr int kWarmUpSteps = 250;
+// Twenty seconds: by then even the 5,000 have arrived and packed, so the pair
+// count holds steady and every vector has grown to its size.
+constexpr int kWarmUpSteps = 1000;
 constexpr int kEnemy = 9, kPlayerBullet = 10;
 
 // The point the crowd chases: the hero walking a circle.
@@ -206,16 +210,35 @@ class Box2DCrowd : public b2ContactListener {
   long began_ = 0;
 };
 
+// The timed part of a step, apart so callgrind can count it alone:
+// --toggle-collect='*TimedStep*'.
+template <class Crowd>
+[[gnu::noinline]] void TimedStep(Crowd& crowd) {
+  crowd.Step();
+}
+
+// One warmed-up crowd per engine and size, kept for every run the library
+// makes of it (warming up 5,000 in Box2D takes a minute) and left to the end
+// of the program rather than torn down.
+template <class Crowd>
+Crowd& WarmCrowd(int monsters) {
+  static auto* crowds = new std::map<int, std::unique_ptr<Crowd>>;
+  std::unique_ptr<Crowd>& crowd = (*crowds)[monsters];
+  if (!crowd) {
+    crowd = std::make_unique<Crowd>(Scene(monsters));
+    for (int i = 0; i < kWarmUpSteps; ++i) crowd->Step();
+  }
+  return *crowd;
+}
+
 template <class Crowd>
 void RunCrowd(benchmark::State& state) {
-  Scene scene(static_cast<int>(state.range(0)));
-  Crowd crowd(scene);
-  for (int i = 0; i < kWarmUpSteps; ++i) crowd.Step();
+  Crowd& crowd = WarmCrowd<Crowd>(static_cast<int>(state.range(0)));
   g_allocations = 0;
   long steps = 0;
   g_counting = true;
   for (auto _ : state) {
-    crowd.Step();
+    TimedStep(crowd);
     ++steps;
   }
   g_counting = false;
@@ -228,6 +251,10 @@ void BM_Box2DCrowd(benchmark::State& state) { RunCrowd<Box2DCrowd>(state); }
 
 BENCHMARK(BM_OurPhysicsCrowd)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Box2DCrowd)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+// A fixed number of steps, for instruction counts under callgrind
+// (--benchmark_filter=Counted).
+BENCHMARK(BM_OurPhysicsCrowd)->Name("Counted/BM_OurPhysicsCrowd")->Arg(2000)->Arg(5000)->Iterations(100);
+BENCHMARK(BM_Box2DCrowd)->Name("Counted/BM_Box2DCrowd")->Arg(2000)->Arg(5000)->Iterations(100);
 
 }  // namespace
 

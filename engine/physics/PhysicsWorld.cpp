@@ -172,6 +172,7 @@ void PhysicsWorld::StartBodies(float dt) {
     BodyState& s = bodies_[i];
     s.start = body.transform().position().xy();
     s.inverseMass = body.inverseMass();
+    s.listens = HasListener(body.entity());
     if (body.isDynamic()) {
       s.motion = body.velocity;
     } else {
@@ -234,8 +235,9 @@ void PhysicsWorld::MoveBodies(float dt) {
 void PhysicsWorld::PlaceColliders() {
   const size_t count = slots_.size();
   proxies_.resize(count);
-  bounds_.resize(count);
   listed_.assign(count, 0);
+  listening_.assign(count, 0);
+  items_.clear();
   for (uint32_t slot = 0; slot < count; ++slot) {
     Collider* c = slots_[slot].collider;
     if (!c) continue;
@@ -247,7 +249,6 @@ void PhysicsWorld::PlaceColliders() {
     p.trigger = c->isTrigger;
     const int layer = p.entity->layer();
     p.layerBit = layer >= 0 && layer < Layers::kCount ? 1u << layer : 0u;
-    p.meets = Layers::CollisionMask(layer);
     if (body) {
       const BodyState& s = bodies_[body->index_];
       p.body = body->index_;
@@ -260,53 +261,85 @@ void PhysicsWorld::PlaceColliders() {
       p.offset = {};
       p.moves = p.dynamic = false;
     }
-    bounds_[slot] = p.shape.Bounds().Expanded(p.dynamic && !p.trigger ? kSolverMargin : 0.0f);
     listed_[slot] = 1;
+    listening_[slot] = body ? bodies_[body->index_].listens || (&body->entity() != p.entity && HasListener(*p.entity))
+                            : HasListener(*p.entity);
+    const float margin = p.dynamic && !p.trigger ? kSolverMargin : 0.0f;
+    BroadphaseItem& item = items_.emplace_back();
+    item.box = p.shape.Bounds().Expanded(margin);
+    item.center = p.shape.center;
+    if (p.shape.kind == ShapeKind::Circle) item.reach = p.shape.radius + margin;
+    item.id = slot;
+    item.layerBit = p.layerBit;
+    item.meets = Layers::CollisionMask(layer);
+    item.owner = body ? reinterpret_cast<uintptr_t>(body) : reinterpret_cast<uintptr_t>(p.entity);
   }
-  grid_.Build(bounds_, listed_);
+  grid_.Build(items_);
 }
 
+// The grid hands over the pairs that may meet in slot order; each is
+// tested exactly here. Keys come out sorted, and solid pairs reach the
+// push-apart in slot order.
 void PhysicsWorld::FindPairs() {
   currentKeys_.clear();
-  solidPairs_.clear();
-  for (uint32_t i = 0; i < slots_.size(); ++i) {
-    if (!listed_[i]) continue;
-    grid_.ForEachPartner(i, [&](uint32_t j) {
-      const uint32_t lo = std::min(i, j), hi = std::max(i, j);
-      const Proxy& a = proxies_[lo];
-      const Proxy& b = proxies_[hi];
-      if (!(a.meets & b.layerBit) || !(b.meets & a.layerBit)) return;
-      if (a.body >= 0 ? a.body == b.body : a.entity == b.entity) return;
-      const bool solid = !a.trigger && !b.trigger;
-      // Two solid shapes that physics never moves have nothing to report.
-      if (solid && !a.moves && !b.moves) return;
-      ShapeContact contact;
-      const bool circles = a.shape.kind == ShapeKind::Circle && b.shape.kind == ShapeKind::Circle;
-      if (solid && (a.dynamic || b.dynamic)) {
-        if (circles) {
-          // The crowd's own case, worked out here without the general test.
-          const float r = a.shape.radius + b.shape.radius + kSolverMargin;
-          const Vec2 d = b.shape.center - a.shape.center;
-          const float dist2 = d.SqrMagnitude();
-          if (dist2 > r * r) return;
-          const float dist = std::sqrt(dist2);
-          contact.normal = dist > 1e-6f ? d / dist : Vec2{1, 0};
-          contact.depth = r - dist;
-        } else if (Disjoint(a.shape, Inflated(b.shape, kSolverMargin), contact)) {
-          return;
-        }
-        solidPairs_.push_back({lo, hi, contact.normal, false});
-        if (contact.depth < kSolverMargin) return;  // near, not touching
-      } else if (circles) {
-        const float r = a.shape.radius + b.shape.radius;
-        if ((b.shape.center - a.shape.center).SqrMagnitude() > r * r) return;
-      } else if (Disjoint(a.shape, b.shape, contact)) {
-        return;
+  pushPairs_.clear();
+  pushTouched_.clear();
+  offsetPairs_.clear();
+  const int shift = grid_.FindPairs(candidates_);
+  RadixSort(candidates_, sortScratch_);
+  const uint64_t highMask = (uint64_t(1) << shift) - 1;
+  for (uint64_t candidate : candidates_) {
+    const uint32_t lo = static_cast<uint32_t>(candidate >> shift), hi = static_cast<uint32_t>(candidate & highMask);
+    const Proxy& a = proxies_[lo];
+    const Proxy& b = proxies_[hi];
+    const bool solid = !a.trigger && !b.trigger;
+    // Two solid shapes that physics never moves have nothing to report.
+    if (solid && !a.moves && !b.moves) continue;
+    ShapeContact contact;
+    const bool circles = a.shape.kind == ShapeKind::Circle && b.shape.kind == ShapeKind::Circle;
+    if (solid && (a.dynamic || b.dynamic)) {
+      if (circles) {
+        // The crowd's own case, worked out here without the general test.
+        const float r = a.shape.radius + b.shape.radius + kSolverMargin;
+        const Vec2 d = b.shape.center - a.shape.center;
+        const float dist2 = d.SqrMagnitude();
+        if (dist2 > r * r) continue;
+        contact.depth = r - std::sqrt(dist2);
+      } else if (Disjoint(a.shape, Inflated(b.shape, kSolverMargin), contact)) {
+        continue;
       }
-      currentKeys_.push_back(ContactPairSet::Key(lo, hi, solid));
-    });
+      AddPushPair(lo, hi);
+      if (contact.depth < kSolverMargin) continue;  // near, not touching
+    } else if (circles) {
+      const float r = a.shape.radius + b.shape.radius;
+      if ((b.shape.center - a.shape.center).SqrMagnitude() > r * r) continue;
+    } else if (Disjoint(a.shape, b.shape, contact)) {
+      continue;
+    }
+    currentKeys_.push_back(ContactPairSet::Key(lo, hi, solid));
   }
-  RadixSort(currentKeys_, sortScratch_);
+}
+
+void PhysicsWorld::AddPushPair(uint32_t a, uint32_t b) {
+  const Proxy& pa = proxies_[a];
+  const Proxy& pb = proxies_[b];
+  const float wa = pa.body >= 0 ? bodies_[pa.body].inverseMass : 0.0f;
+  const float wb = pb.body >= 0 ? bodies_[pb.body].inverseMass : 0.0f;
+  const float total = wa + wb;
+  if (total <= 0) return;
+  const uint32_t fixedSpot = static_cast<uint32_t>(bodies_.size());
+  const PushPair pair{pa.body >= 0 ? static_cast<uint32_t>(pa.body) : fixedSpot,
+                      pb.body >= 0 ? static_cast<uint32_t>(pb.body) : fixedSpot, pa.shape.radius + pb.shape.radius,
+                      // Exactly 0 or kPushShare when one side does not give way.
+                      kPushShare * (wa / total)};
+  const bool circles = pa.shape.kind == ShapeKind::Circle && pb.shape.kind == ShapeKind::Circle;
+  if (circles && pa.body >= 0 && pb.body >= 0 && pa.offset == Vec2{} && pb.offset == Vec2{}) {
+    pushPairs_.push_back(pair);
+    pushTouched_.push_back(0);
+    return;
+  }
+  offsetPairs_.push_back({pair, pa.body >= 0 ? pa.offset : pa.shape.center, pb.body >= 0 ? pb.offset : pb.shape.center,
+                          a, b, circles, false, {1, 0}});
 }
 
 // Positional push-apart of touching solid pairs, split by inverse mass
@@ -314,53 +347,83 @@ void PhysicsWorld::FindPairs() {
 // in pair order; then closing speeds along the normals are removed.
 void PhysicsWorld::PushApart() {
   for (BodyState& s : bodies_) s.end = s.position;  // the positions before pushing
+  pushed_.resize(bodies_.size() + 1);
+  for (size_t i = 0; i < bodies_.size(); ++i) pushed_[i] = bodies_[i].position;
+  pushed_.back() = {};
+  // Pairs next to each other in slot order share a body, and each would
+  // wait for the one before; visited in eight interleaved runs instead, the
+  // processor works on several at once.
+  constexpr size_t kRuns = 8;
+  const size_t count = pushPairs_.size(), perRun = (count + kRuns - 1) / kRuns;
   for (int pass = 0; pass < solverIterations; ++pass) {
-    for (SolidPair& pair : solidPairs_) {
-      const Proxy& a = proxies_[pair.a];
-      const Proxy& b = proxies_[pair.b];
-      const float wa = a.body >= 0 ? bodies_[a.body].inverseMass : 0.0f;
-      const float wb = b.body >= 0 ? bodies_[b.body].inverseMass : 0.0f;
-      const float total = wa + wb;
-      if (total <= 0) continue;
-      ShapeContact contact;
-      const Vec2 ca = CenterOf(a), cb = CenterOf(b);
-      if (a.shape.kind == ShapeKind::Circle && b.shape.kind == ShapeKind::Circle) {
-        const Vec2 d = cb - ca;
-        const float r = a.shape.radius + b.shape.radius;
-        const float dist2 = d.SqrMagnitude();
-        if (dist2 >= r * r) continue;
-        const float dist = std::sqrt(dist2);
-        contact.normal = dist > 1e-6f ? d / dist : Vec2{1, 0};
-        contact.depth = r - dist;
-      } else {
-        WorldShape sa = a.shape, sb = b.shape;
-        sa.center = ca;
-        sb.center = cb;
-        if (Disjoint(sa, sb, contact)) continue;
-      }
-      pair.normal = contact.normal;
-      pair.touching = true;
-      const float depth = contact.depth - kAllowedOverlap;
-      if (depth <= 0) continue;
-      const Vec2 push = contact.normal * (depth * kPushShare / total);
-      if (a.body >= 0) bodies_[a.body].position -= push * wa;
-      if (b.body >= 0) bodies_[b.body].position += push * wb;
-    }
+    for (size_t row = 0; row < perRun; ++row)
+      for (size_t run = 0; run < kRuns; ++run)
+        if (const size_t k = run * perRun + row; k < count) PushCentredApart(k);
+    for (OffsetPushPair& p : offsetPairs_) PushOffsetApart(p);
   }
-  for (const SolidPair& pair : solidPairs_) {
-    if (!pair.touching) continue;
-    const Proxy& a = proxies_[pair.a];
-    const Proxy& b = proxies_[pair.b];
-    const float wa = a.body >= 0 ? bodies_[a.body].inverseMass : 0.0f;
-    const float wb = b.body >= 0 ? bodies_[b.body].inverseMass : 0.0f;
-    const Vec2 va = a.body >= 0 ? bodies_[a.body].motion : Vec2{};
-    const Vec2 vb = b.body >= 0 ? bodies_[b.body].motion : Vec2{};
-    const float closing = (vb - va).Dot(pair.normal);
-    if (closing >= 0 || wa + wb <= 0) continue;
-    const float impulse = -closing / (wa + wb);
-    if (a.body >= 0 && wa > 0) bodies_[a.body].motion -= pair.normal * (impulse * wa);
-    if (b.body >= 0 && wb > 0) bodies_[b.body].motion += pair.normal * (impulse * wb);
+  // Closing speeds go along the normals where the pairs ended.
+  for (size_t k = 0; k < count; ++k) {
+    if (!pushTouched_[k]) continue;
+    const PushPair& pair = pushPairs_[k];
+    const Vec2 d = pushed_[pair.bodyB] - pushed_[pair.bodyA];
+    const float dist = d.Magnitude();
+    StopClosing(pair, dist > 1e-6f ? d / dist : Vec2{1, 0});
   }
+  for (const OffsetPushPair& p : offsetPairs_)
+    if (p.touching) StopClosing(p.pair, p.normal);
+  for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i].position = pushed_[i];
+}
+
+void PhysicsWorld::PushCentredApart(size_t k) {
+  Vec2* position = pushed_.data();
+  const PushPair& pair = pushPairs_[k];
+  // Without branches: whether a pair of a packed crowd touches is a coin
+  // toss the processor cannot guess.
+  const Vec2 d = position[pair.bodyB] - position[pair.bodyA];
+  const float dist2 = d.SqrMagnitude();
+  pushTouched_[k] |= dist2 < pair.reach * pair.reach;
+  const float dist = std::sqrt(dist2);
+  const bool apart = dist > 1e-6f;
+  const Vec2 normal = apart ? d * (1.0f / (apart ? dist : 1.0f)) : Vec2{1, 0};
+  const Vec2 push = normal * std::max(0.0f, pair.reach - dist - kAllowedOverlap);
+  position[pair.bodyA] -= push * pair.shareA;
+  position[pair.bodyB] += push * (kPushShare - pair.shareA);
+}
+
+void PhysicsWorld::PushOffsetApart(OffsetPushPair& p) {
+  Vec2* position = pushed_.data();
+  const Vec2 ca = position[p.pair.bodyA] + p.offsetA, cb = position[p.pair.bodyB] + p.offsetB;
+  ShapeContact contact;
+  if (p.circles) {
+    const Vec2 d = cb - ca;
+    const float dist2 = d.SqrMagnitude();
+    if (dist2 >= p.pair.reach * p.pair.reach) return;
+    const float dist = std::sqrt(dist2);
+    contact.normal = dist > 1e-6f ? d / dist : Vec2{1, 0};
+    contact.depth = p.pair.reach - dist;
+  } else {
+    WorldShape sa = proxies_[p.slotA].shape, sb = proxies_[p.slotB].shape;
+    sa.center = ca;
+    sb.center = cb;
+    if (Disjoint(sa, sb, contact)) return;
+  }
+  p.touching = true;
+  p.normal = contact.normal;
+  const Vec2 push = contact.normal * std::max(0.0f, contact.depth - kAllowedOverlap);
+  position[p.pair.bodyA] -= push * p.pair.shareA;
+  position[p.pair.bodyB] += push * (kPushShare - p.pair.shareA);
+}
+
+void PhysicsWorld::StopClosing(const PushPair& pair, Vec2 normal) {
+  const uint32_t fixedSpot = static_cast<uint32_t>(bodies_.size());
+  BodyState* a = pair.bodyA != fixedSpot ? &bodies_[pair.bodyA] : nullptr;
+  BodyState* b = pair.bodyB != fixedSpot ? &bodies_[pair.bodyB] : nullptr;
+  const float wa = a ? a->inverseMass : 0.0f, wb = b ? b->inverseMass : 0.0f;
+  const float closing = ((b ? b->motion : Vec2{}) - (a ? a->motion : Vec2{})).Dot(normal);
+  if (closing >= 0) return;
+  const float impulse = -closing / (wa + wb);
+  if (wa > 0) a->motion -= normal * (impulse * wa);
+  if (wb > 0) b->motion += normal * (impulse * wb);
 }
 
 void PhysicsWorld::FinishBodies(float) {
@@ -383,6 +446,8 @@ void PhysicsWorld::CollectChanges() {
   events_.clear();
   pairs_.Advance(currentKeys_, [&](uint64_t key, PairChange change) {
     const uint32_t a = ContactPairSet::LowSlot(key), b = ContactPairSet::HighSlot(key);
+    // Most of a crowd's pairs are between bodies nobody listens to.
+    if (!(Listens(a) | Listens(b))) return;
     const bool solid = ContactPairSet::Solid(key);
     ContactKind kind;
     switch (change) {
@@ -415,11 +480,17 @@ void PhysicsWorld::Deliver() {
     Collider& a = *slots_[e.a].collider;
     Collider& b = *slots_[e.b].collider;
     gone_.clear();
-    Tell(a, b, e.kind);
-    if (!Gone(&a) && !Gone(&b)) Tell(b, a, e.kind);
+    if (Listens(e.a)) Tell(a, b, e.kind);
+    if (Listens(e.b) && !Gone(&a) && !Gone(&b)) Tell(b, a, e.kind);
   }
   gone_.clear();
   delivering_ = false;
+}
+
+bool PhysicsWorld::HasListener(const Entity& entity) {
+  for (const auto& component : entity.components())
+    if (component->WantsContacts()) return true;
+  return false;
 }
 
 void PhysicsWorld::ColliderDestroyed(Collider& collider) {

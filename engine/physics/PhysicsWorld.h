@@ -63,11 +63,9 @@ class PhysicsWorld : public WorldSystem {
     Collider* collider = nullptr;
     uint32_t serial = 0;
   };
-  // What the pair search reads comes first, so a look at a partner
-  // touches one cache line.
-  struct alignas(32) Proxy {
+  // A listed collider as the step sees it, by slot.
+  struct Proxy {
     uint32_t layerBit = 0;
-    uint32_t meets = 0;
     int32_t body = -1;         // index in bodies_, -1 when it has none
     bool trigger = false;
     bool moves = false;        // on a dynamic or kinematic body
@@ -82,12 +80,27 @@ class PhysicsWorld : public WorldSystem {
     Vec2 end;                  // where the last step left it
     Vec2 motion;               // velocity, or for bodies moved by the game the speed they were moved at
     float inverseMass = 0;
+    bool listens = false;      // its entity has a part that takes contacts
     bool stepped = false;      // `end` is known
   };
-  struct SolidPair {
-    uint32_t a, b;
-    Vec2 normal;
+  // A solid pair near enough to need pushing apart this step, laid out for
+  // the passes: two centred circles on bodies, the crowd's case, and how
+  // much of the overlap the first gives way (the second gives the rest of
+  // kPushShare).
+  struct PushPair {
+    uint32_t bodyA, bodyB;
+    float reach;               // radius sum
+    float shareA;
+  };
+  // Any other solid pair: each side is a body (or the fixed spot past the
+  // last body for a collider without one) plus the shape's centre from it.
+  struct OffsetPushPair {
+    PushPair pair;
+    Vec2 offsetA, offsetB;
+    uint32_t slotA, slotB;
+    bool circles;
     bool touching;
+    Vec2 normal;
   };
   struct ContactEvent {
     uint32_t a, b;
@@ -114,6 +127,15 @@ class PhysicsWorld : public WorldSystem {
   }
   void Tell(Collider& self, Collider& other, ContactKind kind);
   bool Gone(const Collider* c) const;
+  // Whether the collider's entity or its body's entity had a part taking
+  // contacts when the step began; one added while contacts are being told
+  // hears of them from the next step.
+  bool Listens(uint32_t slot) const { return slot < listening_.size() && listening_[slot]; }
+  static bool HasListener(const Entity& entity);
+  void AddPushPair(uint32_t a, uint32_t b);
+  void PushCentredApart(size_t k);
+  void PushOffsetApart(OffsetPushPair& p);
+  void StopClosing(const PushPair& pair, Vec2 normal);
   Vec2 CenterOf(const Proxy& p) const { return p.body >= 0 ? bodies_[p.body].position + p.offset : p.shape.center; }
 
   World& world_;
@@ -130,12 +152,17 @@ class PhysicsWorld : public WorldSystem {
   std::vector<SpringJoint2D*> joints_;
 
   std::vector<Proxy> proxies_;
-  std::vector<Aabb> bounds_;
+  std::vector<BroadphaseItem> items_;
   std::vector<uint8_t> listed_;
   UniformGrid grid_;
-  std::vector<uint64_t> currentKeys_;
+  std::vector<uint64_t> candidates_;
   std::vector<uint64_t> sortScratch_;
-  std::vector<SolidPair> solidPairs_;
+  std::vector<uint64_t> currentKeys_;
+  std::vector<PushPair> pushPairs_;
+  std::vector<uint8_t> pushTouched_;  // per push pair: touched in some pass
+  std::vector<OffsetPushPair> offsetPairs_;
+  std::vector<Vec2> pushed_;  // body positions during the passes, the fixed spot last
+  std::vector<uint8_t> listening_;  // per slot, this step
   ContactPairSet pairs_;
   std::vector<ContactEvent> events_;
   bool delivering_ = false;

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-// Sorts `keys` ascending, 11 bits per pass and only as many passes as the
-// largest key needs; `scratch` is working room kept by the caller so that
-// sorting allocates nothing once it has grown.
+// Sorts `keys` ascending in as few passes of at most 11 bits as the widest
+// key needs; `scratch` is working room kept by the caller so that sorting
+// allocates nothing once it has grown.
 void RadixSort(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch);
 
 }  // namespace engine

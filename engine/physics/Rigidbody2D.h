@@ -46,6 +46,7 @@ class Rigidbody2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  bool WantsContacts() const override { return false; }
 
  private:
   friend class PhysicsWorld;

@@ -1,42 +1,146 @@
 #include "engine/physics/UniformGrid.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
 namespace engine {
 
-void UniformGrid::Build(const std::vector<Aabb>& boxes, const std::vector<uint8_t>& listed) {
-  boxes_ = &boxes;
-  listed_ = &listed;
-  const uint32_t count = static_cast<uint32_t>(boxes.size());
-  isOversized_.assign(count, 0);
-  oversized_.clear();
-  unsorted_.clear();
-  for (uint32_t i = 0; i < count; ++i) {
-    if (!listed[i]) continue;
-    const CellRange r = RangeOf(boxes[i]);
-    if (Oversized(r)) {
-      isOversized_[i] = 1;
-      oversized_.push_back(i);
-      continue;
-    }
-    if (Small(boxes[i])) {
-      const Aabb& b = boxes[i];
-      unsorted_.push_back({b, Cell((b.min.x + b.max.x) * 0.5f), Cell((b.min.y + b.max.y) * 0.5f), i, false});
-      continue;
-    }
-    for (int32_t cy = r.y0; cy <= r.y1; ++cy)
-      for (int32_t cx = r.x0; cx <= r.x1; ++cx) unsorted_.push_back({boxes[i], cx, cy, i, true});
-  }
+UniformGrid::CellRange UniformGrid::CellsUnder(const Aabb& box) const {
+  const Aabb reach = box.Expanded(cellSize_ * 0.5f);
+  return {Cell(reach.min.x), Cell(reach.min.y), Cell(reach.max.x), Cell(reach.max.y)};
+}
 
-  // Twice as many buckets as entries keeps unrelated cells mostly apart.
-  uint32_t buckets = 64;
-  while (buckets < 2 * unsorted_.size()) buckets <<= 1;
+bool UniformGrid::Meet(const BroadphaseItem& a, const BroadphaseItem& b) {
+  return (a.meets & b.layerBit) && (b.meets & a.layerBit) && a.owner != b.owner;
+}
+
+bool UniformGrid::Overlap(uint32_t s, const BroadphaseItem& large) const {
+  const Near& n = near_[s];
+  const float dx = n.x - large.center.x, dy = n.y - large.center.y;
+  const float reach = n.reach + large.reach;
+  return placed_[s].box.Overlaps(large.box) && dx * dx + dy * dy <= reach * reach;
+}
+
+void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
+  large_.clear();
+  smallInput_.clear();
+  uint32_t largestId = 0;
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    largestId = std::max(largestId, items[i].id);
+    if (Small(items[i].box))
+      smallInput_.push_back(i);
+    else
+      large_.push_back(items[i]);
+  }
+  idBits_ = std::max(1, int(std::bit_width(largestId)));
+  const uint32_t count = static_cast<uint32_t>(smallInput_.size());
+  // Twice as many buckets as items keeps unrelated cells mostly apart.
+  const uint32_t buckets = std::max<uint32_t>(64, std::bit_ceil(2 * count));
   mask_ = buckets - 1;
   bucketStart_.assign(buckets + 1, 0);
-  for (const Entry& e : unsorted_) ++bucketStart_[Bucket(e.cx, e.cy) + 1];
+  placed_.resize(count);
+  near_.resize(count);
+  bucketOf_.resize(count);
+  for (uint32_t k = 0; k < count; ++k) {
+    const Aabb& b = items[smallInput_[k]].box;
+    const int32_t cx = Cell((b.min.x + b.max.x) * 0.5f), cy = Cell((b.min.y + b.max.y) * 0.5f);
+    bucketOf_[k] = Bucket(cx, cy);
+    ++bucketStart_[bucketOf_[k] + 1];
+  }
   for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-  cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  entries_.resize(unsorted_.size());
-  // Stable, so each bucket lists its boxes in id order.
-  for (const Entry& e : unsorted_) entries_[cursor_[Bucket(e.cx, e.cy)]++] = e;
+  // Stable, so each bucket lists its items in input order; bucketStart_ is
+  // advanced as the cursor and shifted back afterwards.
+  for (uint32_t k = 0; k < count; ++k) {
+    const BroadphaseItem& item = items[smallInput_[k]];
+    const uint32_t s = bucketStart_[bucketOf_[k]]++;
+    const Aabb& b = item.box;
+    const Vec2 middle = (b.min + b.max) * 0.5f;
+    placed_[s] = {b, Cell(middle.x), Cell(middle.y)};
+    Near& n = near_[s];
+    if (std::isfinite(item.reach)) {
+      n.x = item.center.x;
+      n.y = item.center.y;
+      n.reach = item.reach;
+    } else {
+      n.x = middle.x;
+      n.y = middle.y;
+      n.reach = (b.max - b.min).Magnitude() * 0.5f;
+    }
+    n.layerBit = item.layerBit;
+    n.meets = item.meets;
+    n.id = item.id;
+    n.owner = item.owner;
+  }
+  for (uint32_t b = buckets; b > 0; --b) bucketStart_[b] = bucketStart_[b - 1];
+  bucketStart_[0] = 0;
+}
+
+// Branch-free over the range: every item is written out and only the ones
+// that meet are kept, so the loop does not stumble on its many misses.
+void UniformGrid::PairWithRange(uint32_t s, uint32_t from, uint32_t to, std::vector<uint64_t>& out,
+                                size_t& count) const {
+  if (from >= to) return;
+  // Room for every item of the range; growing doubles the room so a steady
+  // crowd stops allocating.
+  const size_t needed = count + (to - from);
+  if (out.size() < needed) out.resize(std::max(needed, needed <= out.capacity() ? out.capacity() : 2 * out.capacity()));
+  const Near self = near_[s];
+  const uint64_t id = self.id;
+  const int shift = idBits_;
+  const Near* items = near_.data();
+  uint64_t* o = out.data() + count;
+  size_t n = 0;
+  for (uint32_t t = from; t < to; ++t) {
+    const Near& other = items[t];
+    const float dx = other.x - self.x, dy = other.y - self.y, r = other.reach + self.reach;
+    const bool hit = (dx * dx + dy * dy <= r * r) & ((other.meets & self.layerBit) != 0) &
+                     ((other.layerBit & self.meets) != 0) & (other.owner != self.owner);
+    const uint64_t otherId = other.id;
+    o[n] = id < otherId ? (id << shift | otherId) : (otherId << shift | id);
+    n += hit;
+  }
+  count += n;
+}
+
+void UniformGrid::PairWithCells(uint32_t s, int32_t row, int32_t column, int32_t width, uint32_t from,
+                                std::vector<uint64_t>& out, size_t& count) const {
+  const uint32_t first = Bucket(column, row), last = Bucket(column + width - 1, row);
+  if (first <= last) {
+    PairWithRange(s, from, bucketStart_[last + 1], out, count);
+  } else {
+    PairWithRange(s, from, bucketStart_[mask_ + 1], out, count);
+    PairWithRange(s, 0, bucketStart_[last + 1], out, count);
+  }
+}
+
+int UniformGrid::FindPairs(std::vector<uint64_t>& out) const {
+  size_t count = 0;
+  const uint32_t smallCount = static_cast<uint32_t>(near_.size());
+  for (uint32_t s = 0; s < smallCount; ++s) {
+    const int32_t cx = placed_[s].cellX, cy = placed_[s].cellY;
+    // Its own cell from the items after it on, then the cell to the right.
+    PairWithCells(s, cy, cx, 2, s + 1, out, count);
+    PairWithCells(s, cy + 1, cx - 1, 3, bucketStart_[Bucket(cx - 1, cy + 1)], out, count);
+  }
+  out.resize(count);
+  auto add = [&](uint64_t a, uint64_t b) { out.push_back(a < b ? a << idBits_ | b : b << idBits_ | a); };
+  for (size_t l = 0; l < large_.size(); ++l) {
+    const BroadphaseItem& large = large_[l];
+    ForEachSmallIn(CellsUnder(large.box), [&](uint32_t s) {
+      const Near& n = near_[s];
+      if ((n.meets & large.layerBit) && (large.meets & n.layerBit) && n.owner != large.owner && Overlap(s, large))
+        add(n.id, large.id);
+    });
+    for (size_t m = l + 1; m < large_.size(); ++m) {
+      const BroadphaseItem& other = large_[m];
+      const float dx = other.center.x - large.center.x, dy = other.center.y - large.center.y;
+      const float reach = other.reach + large.reach;
+      if (Meet(large, other) && large.box.Overlaps(other.box) && dx * dx + dy * dy <= reach * reach)
+        add(large.id, other.id);
+    }
+  }
+  return idBits_;
 }
 
 }  // namespace engine

@@ -1,51 +1,72 @@
 #pragma once
-#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
 
-// The broadphase: square cells over the endless floor, hashed into a table
-// rebuilt every step. A box no wider than a cell is listed once, in the cell
-// of its centre; it meets the small boxes of its own cell and of the four
-// cells ahead of it (right, and the three above), so every pair of small
-// boxes is seen from one side only. A larger box is listed in every cell it
-// covers and looks for all its partners itself; a pair of large boxes is
-// reported by the cell holding the lower-left corner of their overlap. No
-// set of seen pairs is needed, and the vectors are kept between steps: a
-// steady crowd builds without allocating.
+// One collider as the broadphase sees it. `reach` is the radius of a circle
+// around `center` that holds the shape (infinite when only the box says where
+// it is). Two items meet when their layers meet both ways and their owners
+// (the body, or the entity of a collider without one) differ.
+struct BroadphaseItem {
+  Aabb box;
+  Vec2 center;
+  float reach = std::numeric_limits<float>::infinity();
+  uint32_t id = 0;
+  uint32_t layerBit = 0;
+  uint32_t meets = 0;
+  uint64_t owner = 0;
+};
+
+// The broadphase: square cells over the endless floor, hashed into buckets
+// and rebuilt every step by a counting sort, so each bucket's items lie side
+// by side, copied with just what the pair search reads. Neighbours along a row of cells
+// get neighbouring buckets. An item no wider than a cell is listed once, in
+// the cell of its centre, and meets the small items of its own cell and of
+// the four cells ahead of it: the one to the right (the next bucket) and the
+// three above (three buckets in a row), so every pair of small items is
+// looked at once, in two runs of memory. A small item is tested by the
+// circle around it (its own circle, or the one round its box). Larger items are kept aside and
+// look up the cells under them. The vectors are kept between steps: a steady
+// crowd builds without allocating.
 class UniformGrid {
  public:
   // Sized for crowds of radius-0.25 circles with a trigger a little wider:
   // each fits in a cell, and a cell holds two or three monsters.
   static constexpr float kDefaultCellSize = 0.75f;
-  // A box covering more cells than this is kept aside and tested against all.
-  static constexpr int kMaxCellsPerBox = 256;
 
   explicit UniformGrid(float cellSize = kDefaultCellSize) : cellSize_(cellSize), inverse_(1.0f / cellSize) {}
 
-  // `boxes[i]` is listed under id i when `listed[i]` is true.
-  void Build(const std::vector<Aabb>& boxes, const std::vector<uint8_t>& listed);
+  void Build(const std::vector<BroadphaseItem>& items);
 
-  // Calls f(j) for listed boxes j overlapping box i, such that over all i
-  // every overlapping pair is reported exactly once (from one of its two).
-  template <class F>
-  void ForEachPartner(uint32_t i, F&& f) const;
-  // Calls f(j) once for every listed box overlapping `query`.
+  // Every pair of items whose boxes (and circles, where both have one)
+  // overlap and which may meet, once each, as (lower id << shift | higher
+  // id) with the shift returned: just wide enough for the largest id, so the
+  // pairs sort in few passes. `out` is overwritten and only grows.
+  int FindPairs(std::vector<uint64_t>& out) const;
+
+  // Calls f(id) once for every item whose box overlaps `query`.
   template <class F>
   void ForEachOverlap(const Aabb& query, F&& f) const;
 
  private:
-  struct Entry {
+  // What the pair search reads of a small item, in one place.
+  struct Near {
+    float x, y, reach;
+    uint32_t layerBit, meets, id;
+    uint64_t owner;
+  };
+  // Where a small item is, for queries.
+  struct Placed {
     Aabb box;
-    int32_t cx, cy;
-    uint32_t id;
-    bool large;
+    int32_t cellX, cellY;
   };
   struct CellRange {
     int32_t x0, y0, x1, y1;
+    int64_t count() const { return int64_t(x1 - x0 + 1) * (y1 - y0 + 1); }
   };
 
   int32_t Cell(float v) const {
@@ -53,91 +74,64 @@ class UniformGrid {
     const int32_t truncated = static_cast<int32_t>(scaled);
     return truncated - (scaled < static_cast<float>(truncated) ? 1 : 0);
   }
-  CellRange RangeOf(const Aabb& b) const { return {Cell(b.min.x), Cell(b.min.y), Cell(b.max.x), Cell(b.max.y)}; }
-  bool Small(const Aabb& b) const { return b.max.x - b.min.x <= cellSize_ && b.max.y - b.min.y <= cellSize_; }
+  // Rows start far apart (golden-ratio stride); a row's cells run on.
   uint32_t Bucket(int32_t cx, int32_t cy) const {
-    return ((static_cast<uint32_t>(cx) * 73856093u) ^ (static_cast<uint32_t>(cy) * 19349663u)) & mask_;
+    return (static_cast<uint32_t>(cx) + static_cast<uint32_t>(cy) * 0x9E3779B1u) & mask_;
   }
-  bool listed(uint32_t id) const { return (*listed_)[id] != 0; }
-  static bool Oversized(const CellRange& r) {
-    return static_cast<int64_t>(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > kMaxCellsPerBox;
-  }
-  // Calls f(id, large) once for every box overlapping `a`, which spans the
-  // cells `r` (looking one cell further for boxes listed by their centre).
+  bool Small(const Aabb& b) const { return b.max.x - b.min.x <= cellSize_ && b.max.y - b.min.y <= cellSize_; }
+  // The cells whose small items may overlap `box`: a small item reaches at
+  // most half a cell beyond the cell of its centre.
+  CellRange CellsUnder(const Aabb& box) const;
+  // Appends the pairs of small item `s` with the small items from `from` to
+  // `to` (in bucket order) whose circles overlap its own. Buckets also hold
+  // far cells that share them, but no two cells around one share a bucket,
+  // and items of far cells are too far to overlap.
+  void PairWithRange(uint32_t s, uint32_t from, uint32_t to, std::vector<uint64_t>& out, size_t& count) const;
+  // The same over the buckets of `width` cells from (column, row) on, from
+  // item `from` on; the buckets may wrap round the end of the table.
+  void PairWithCells(uint32_t s, int32_t row, int32_t column, int32_t width, uint32_t from,
+                     std::vector<uint64_t>& out, size_t& count) const;
+  // Calls f(s) for the small items (in bucket order) whose centre cell lies
+  // in `r`, or for all of them when `r` spans more cells than there are items.
   template <class F>
-  void VisitAround(const Aabb& a, const CellRange& r, F&& f) const;
+  void ForEachSmallIn(const CellRange& r, F&& f) const;
+  static bool Meet(const BroadphaseItem& a, const BroadphaseItem& b);
+  bool Overlap(uint32_t s, const BroadphaseItem& large) const;
 
   float cellSize_, inverse_;
   uint32_t mask_ = 0;
-  const std::vector<Aabb>* boxes_ = nullptr;
-  const std::vector<uint8_t>* listed_ = nullptr;
-  std::vector<uint32_t> bucketStart_;  // bucket b holds entries [start[b], start[b + 1])
-  std::vector<Entry> entries_;
-  std::vector<Entry> unsorted_;
-  std::vector<uint32_t> cursor_;
-  std::vector<uint32_t> oversized_;
-  std::vector<uint8_t> isOversized_;
+  int idBits_ = 1;
+  std::vector<uint32_t> bucketStart_;  // bucket b holds small items [start[b], start[b + 1])
+  std::vector<uint32_t> bucketOf_;     // per small item in input order
+  std::vector<uint32_t> smallInput_;   // input index of each small item, input order
+  std::vector<Near> near_;      // small items in bucket order
+  std::vector<Placed> placed_;  // the same items' boxes and cells
+  std::vector<BroadphaseItem> large_;
 };
 
 template <class F>
-void UniformGrid::VisitAround(const Aabb& a, const CellRange& r, F&& f) const {
-  for (int32_t cy = r.y0 - 1; cy <= r.y1 + 1; ++cy)
-    for (int32_t cx = r.x0 - 1; cx <= r.x1 + 1; ++cx) {
+void UniformGrid::ForEachSmallIn(const CellRange& r, F&& f) const {
+  const uint32_t count = static_cast<uint32_t>(near_.size());
+  if (r.count() > int64_t(count)) {
+    for (uint32_t s = 0; s < count; ++s) f(s);
+    return;
+  }
+  for (int32_t cy = r.y0; cy <= r.y1; ++cy)
+    for (int32_t cx = r.x0; cx <= r.x1; ++cx) {
       const uint32_t b = Bucket(cx, cy);
-      for (uint32_t k = bucketStart_[b], end = bucketStart_[b + 1]; k < end; ++k) {
-        const Entry& e = entries_[k];
-        if (e.cx != cx || e.cy != cy || !e.box.Overlaps(a)) continue;
-        // A large box is listed in many cells: only the one holding the
-        // lower-left corner of the overlap reports it.
-        if (e.large && (Cell(std::max(a.min.x, e.box.min.x)) != cx || Cell(std::max(a.min.y, e.box.min.y)) != cy))
-          continue;
-        f(e.id, e.large);
-      }
+      for (uint32_t s = bucketStart_[b], end = bucketStart_[b + 1]; s < end; ++s)
+        if (placed_[s].cellX == cx && placed_[s].cellY == cy) f(s);
     }
-}
-
-template <class F>
-void UniformGrid::ForEachPartner(uint32_t i, F&& f) const {
-  const Aabb& a = (*boxes_)[i];
-  if (isOversized_[i]) {
-    for (uint32_t j = i + 1; j < boxes_->size(); ++j)
-      if (listed(j) && (*boxes_)[j].Overlaps(a)) f(j);
-    return;
-  }
-  for (uint32_t j : oversized_)
-    if (j > i && (*boxes_)[j].Overlaps(a)) f(j);
-  if (!Small(a)) {
-    VisitAround(a, RangeOf(a), [&](uint32_t j, bool large) {
-      if (!large || j > i) f(j);
-    });
-    return;
-  }
-  const int32_t cx = Cell((a.min.x + a.max.x) * 0.5f), cy = Cell((a.min.y + a.max.y) * 0.5f);
-  static constexpr int32_t kAhead[5][2] = {{0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-  for (const auto& step : kAhead) {
-    const int32_t x = cx + step[0], y = cy + step[1];
-    const bool own = step[0] == 0 && step[1] == 0;
-    const uint32_t b = Bucket(x, y);
-    for (uint32_t k = bucketStart_[b], end = bucketStart_[b + 1]; k < end; ++k) {
-      const Entry& e = entries_[k];
-      if (e.large || e.cx != x || e.cy != y || (own && e.id <= i) || !e.box.Overlaps(a)) continue;
-      f(e.id);
-    }
-  }
 }
 
 template <class F>
 void UniformGrid::ForEachOverlap(const Aabb& q, F&& f) const {
-  if (!boxes_) return;
-  for (uint32_t j : oversized_)
-    if ((*boxes_)[j].Overlaps(q)) f(j);
-  const CellRange r = RangeOf(q);
-  if (Oversized(r)) {
-    for (uint32_t j = 0; j < boxes_->size(); ++j)
-      if (listed(j) && !isOversized_[j] && (*boxes_)[j].Overlaps(q)) f(j);
-    return;
-  }
-  VisitAround(q, r, [&](uint32_t j, bool) { f(j); });
+  for (const BroadphaseItem& item : large_)
+    if (item.box.Overlaps(q)) f(item.id);
+  if (near_.empty()) return;
+  ForEachSmallIn(CellsUnder(q), [&](uint32_t s) {
+    if (placed_[s].box.Overlaps(q)) f(near_[s].id);
+  });
 }
 
 }  // namespace engine
