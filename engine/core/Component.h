@@ -49,6 +49,9 @@ class Component {
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnCollisionEnter(Collider&) {}
   virtual void OnCollisionStay(Collider&) {}
+  // False for parts that never take the contact hooks above: physics does
+  // not tell contacts to an entity made only of such parts.
+  virtual bool WantsContacts() const { return true; }
   // Pool notices: taken from its pool, and returned to it.
   virtual void OnSpawned() {}
   virtual void OnDespawned() {}
