@@ -18,8 +18,11 @@ const char* const kUsage =
     "  --screenshot FILE     write a PNG of the screen ...\n"
     "  --at SECONDS          ... at this game time (default 0); headless runs then stop\n"
     "  --position-log FILE   write a checksum of all positions every frame\n"
-    "  --scene NAME          the scene to play: Showcase (default) or TestArena\n"
+    "  --scene NAME          the scene to play: Showcase (default), TestArena or InterfaceDemo\n"
     "  --content DIR         the content folder (default: the source tree's)\n"
+    "  --profile DIR         the folder of the saved profile (default: the user's data folder)\n"
+    "  --videos OUTCOME      every rewarded video goes one way: earn, nofill, fail or close\n"
+    "  --lang CODE           the language of the texts: en or vi (default: the system's)\n"
     "  --check-content       load every authored file, list every fault, exit 1 on any\n"
     "  --help                this text\n";
 
@@ -39,6 +42,13 @@ bool ParseCount(std::string_view text, long long& out) {
   errno = 0;
   out = std::strtoll(s.c_str(), &end, 10);
   return !s.empty() && end && *end == '\0' && errno == 0 && out >= 0;
+}
+
+// The short names of the command line, or the platform's own.
+std::optional<engine::VideoOutcome> VideoOutcomeNamed(std::string_view name) {
+  if (name == "nofill") return engine::VideoOutcome::NoFill;
+  if (name == "close") return engine::VideoOutcome::CloseEarly;
+  return engine::ScriptedRewardedVideo::OutcomeNamed(name);
 }
 
 }  // namespace
@@ -83,6 +93,12 @@ bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::strin
       run.screenshotPath = v;
     } else if (arg == "--position-log" && value(v)) {
       options.positionLogPath = v;
+    } else if (arg == "--profile" && value(v) && !v.empty()) {
+      options.profileFolder = v;
+    } else if (arg == "--videos" && value(v) && VideoOutcomeNamed(v)) {
+      options.videos = VideoOutcomeNamed(v);
+    } else if (arg == "--lang" && value(v) && !v.empty()) {
+      options.language = v;
     } else {
       error = "bad or unknown switch: " + std::string(arg) + (v.empty() ? "" : " " + std::string(v));
       return false;

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/driver/RunOptions.h"
+#include "engine/platform/ScriptedRewardedVideo.h"
 
 namespace swarmbreak {
 
@@ -15,6 +17,12 @@ struct ProgramOptions {
   std::string contentRoot = SWARMBREAK_CONTENT_DIR;
   // One checksum of every position per frame, to compare runs.
   std::string positionLogPath;
+  // The folder of the profile database; empty: the platform's data folder.
+  std::string profileFolder;
+  // Every rewarded video goes this way; none: the desktop's count-down video.
+  std::optional<engine::VideoOutcome> videos;
+  // The texts' language; empty: the system's.
+  std::string language;
 };
 
 extern const char* const kUsage;

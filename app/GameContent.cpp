@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/InterfaceDemo.h"
 #include "app/ShowcaseComponents.h"
 #include "battle/BattleComponents.h"
 #include "common/GameConfigData.h"
@@ -24,6 +25,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/ui/RegisterUiComponents.h"
+#include "engine/ui/UiRenderer.h"
 #include "progression/StaticData.h"
 #include "progression/StaticDataCheck.h"
 #include "shell/ShellComponents.h"
@@ -38,6 +40,7 @@ void RegisterComponents() {
   RegisterShellComponents();
   RegisterBattleComponents();
   RegisterShowcaseComponents();
+  InterfaceDemo::Register();
 }
 
 // Collects every error logged while it lives (the loaders report their
@@ -110,6 +113,9 @@ void GameContent::AttachAtlas(engine::World& world, SDL_Renderer* renderer) {
   atlas_->Build(pixelsPerUnit, renderer);
   system.SetAtlas(atlas_.get());
   world.System<engine::AtlasScaler>().Watch(atlas_.get());
+  auto& ui = world.System<engine::UiRenderer>();
+  ui.SetAtlas(atlas_.get());
+  ui.SetRenderer(renderer, {static_cast<float>(screen.x), static_cast<float>(screen.y)});
 }
 
 void GameContent::LoadTuning() {

@@ -4,7 +4,9 @@
 #include "app/AutoplayThumb.h"
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
+#include "app/InterfaceDemo.h"
 #include "app/PositionLog.h"
+#include "app/ProgramServices.h"
 #include "app/Showcase.h"
 #include "app/TestArena.h"
 #include "engine/core/Log.h"
@@ -37,10 +39,14 @@ int main(int argc, char** argv) {
   if (options.checkContent) return CheckContent(content);
   if (options.run.headless) engine::Log::SetQuiet(true);
 
+  // Made before the application so that they outlive its world.
+  swarmbreak::ProgramServices services(options.contentRoot);
   engine::Application app(options.run);
   if (!app.Start() || !content.Prepare()) return 1;
+  services.Open(options);
   engine::World& world = app.world();
   content.AttachAtlas(world, app.renderer());
+  services.Attach(world);
   content.LoadTuning();
   if (!options.positionLogPath.empty() && !world.System<swarmbreak::PositionLog>().Open(options.positionLogPath))
     return 1;
@@ -48,10 +54,12 @@ int main(int argc, char** argv) {
 
   swarmbreak::RegisterTestArena(world);
   swarmbreak::RegisterShowcase(world);
+  swarmbreak::RegisterInterfaceDemo(world, services.videos(), services.texts(), services.store());
   if (!world.scenes().Has(options.scene)) {
     std::fprintf(stderr, "swarmbreak: no scene named %s\n", options.scene.c_str());
     return 2;
   }
   world.scenes().LoadScene(options.scene);
-  return app.Run();
+  const int exitCode = app.Run();
+  return services.Close() ? exitCode : 1;
 }

@@ -1,0 +1,55 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/SoundSystem.h"
+#include "engine/i18n/Localization.h"
+
+namespace engine {
+class DesktopRewardedVideo;
+class KeyValueStore;
+class RewardedVideoService;
+class World;
+}  // namespace engine
+
+namespace swarmbreak {
+
+struct ProgramOptions;
+
+// The outside services the program plays on, opened at start and handed to
+// the game's own services: the sound device with the game's clips, the
+// profile store, the rewarded videos and the texts of the chosen language.
+class ProgramServices {
+ public:
+  explicit ProgramServices(const std::filesystem::path& contentRoot);
+  ~ProgramServices();
+  ProgramServices(const ProgramServices&) = delete;
+  ProgramServices& operator=(const ProgramServices&) = delete;
+
+  // Without a sound device the game plays on silently; the profile that
+  // cannot be opened is reported by the store and kept in memory only.
+  void Open(const ProgramOptions& options);
+  // Gives the world its video overlay and the sound service its volumes.
+  void Attach(engine::World& world);
+  // Makes the profile durable and lets the sound device go; the program
+  // calls it as it quits, while SDL still runs. The game may go on calling
+  // the services afterwards: they stay valid and silent.
+  bool Close();
+
+  engine::SoundSystem& sound() { return sound_; }
+  engine::KeyValueStore& store() { return *store_; }
+  engine::RewardedVideoService& videos() { return *videos_; }
+  const engine::Localization& texts() const { return texts_; }
+
+ private:
+  std::filesystem::path contentRoot_;
+  engine::SoundSystem sound_;
+  std::unique_ptr<engine::KeyValueStore> store_;
+  std::unique_ptr<engine::RewardedVideoService> videos_;
+  // The same service when it is the desktop's, which the overlay draws.
+  engine::DesktopRewardedVideo* desktop_ = nullptr;
+  engine::Localization texts_;
+  bool closed_ = false;
+};
+
+}  // namespace swarmbreak
