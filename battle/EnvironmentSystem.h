@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+#include "engine/templates/FieldList.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace swarmbreak {
+
+// The chapter's background, a flat picture far larger than the arena that
+// lies behind the floor tiles.
+class EnvironmentSystem : public engine::Component {
+ public:
+  static constexpr engine::Vec2 BackgroundSize{550, 550};  // world units
+
+  void Awake() override;
+  void Start() override;
+
+  static void Fields(engine::FieldList<EnvironmentSystem>& f);
+
+  engine::SpriteRenderer* rendererBG = nullptr;  // this entity's own when not authored
+};
+
+}  // namespace swarmbreak

@@ -1,0 +1,268 @@
+#include "battle/MainCharacter.h"
+
+#include <algorithm>
+
+#include "battle/CharacterStatusHelper.h"
+#include "battle/FindOpponentSystem.h"
+#include "common/EventDispatcher.h"
+#include "common/Extentions.h"
+#include "common/GameConfigData.h"
+#include "common/StringConst.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Entity.h"
+#include "engine/core/World.h"
+#include "engine/input/Joystick.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/WallClock.h"  // GameData owns one; its header only names it
+#include "engine/pool/PoolManager.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/templates/Template.h"
+#include "progression/GameData.h"
+#include "progression/GameDynamicData.h"
+
+namespace swarmbreak {
+namespace {
+// A move direction shorter than this (squared) means standing still.
+constexpr float kStandStill = 1e-10f;
+
+engine::Haptics*& HapticsService() {
+  static engine::Haptics* haptics = nullptr;
+  return haptics;
+}
+
+PlayerData* Player() {
+  GameData* data = GameData::Instance();
+  return data ? data->playerData.get() : nullptr;
+}
+}  // namespace
+
+void MainCharacter::UseHaptics(engine::Haptics* haptics) { HapticsService() = haptics; }
+
+void MainCharacter::Fields(engine::FieldList<MainCharacter>& f) {
+  f.Include<UnitBase>()
+      .Field("skeAnim", &MainCharacter::skeAnim)
+      .Field("animIdle", &MainCharacter::animIdle)
+      .Field("animRun", &MainCharacter::animRun)
+      .Field("animDeath", &MainCharacter::animDeath)
+      .Field("findOpponentSystem", &MainCharacter::findOpponentSystem)
+      .Field("goDamage", &MainCharacter::goDamage)
+      .Field("prefabFxLevelUp", &MainCharacter::prefabFxLevelUp)
+      .Field("isFlipLeft", &MainCharacter::isFlipLeft);
+}
+
+void MainCharacter::Awake() {
+  UnitBase::Awake();
+  GameDynamicData::mainCharacter = this;
+}
+
+void MainCharacter::OnEnable() {
+  EventDispatcher& bus = EventDispatcher::Instance();
+  bus.RegisterListener(EventID::CHARACTER_REVIVE, this, &MainCharacter::OnRevive);
+  bus.RegisterListener(EventID::SKILL_LEVEL_UP_AFTER, this, &MainCharacter::OnSkillLevelUpAfter);
+}
+
+void MainCharacter::OnDisable() { EventDispatcher::Instance().RemoveListeners(this); }
+
+void MainCharacter::Start() {
+  maxLevel = GameConfigData::Instance()->MaxLevel;
+  if (collider) collider->SetEnabled(true);
+  if (rigid) rigid->SetSimulated(true);
+  Init();
+}
+
+void MainCharacter::OnCreate() {
+  currExp = 0;
+  level = 1;
+  if (InitSkills) InitSkills(*this);
+  GameDynamicData::mainCharacter = this;
+
+  // The profile's base stats; equipment adds nothing yet.
+  const GameConfigData& config = *GameConfigData::Instance();
+  unitStatus.Attack = config.StartAttack;
+  unitStatus.HitPoint = config.StartHp;
+  unitStatus.MoveSpeed = config.StartMoveSpeed;
+  unitStatus.Defense = 0;
+  unitStatus.CriticalChance = std::min(config.StartCriticalRate, 100);
+  unitStatus.CriticalDamage = config.StartCriticalDamage;
+  const int hp = CharacterStatusHelper::CalculateHitPoint(unitStatus, Bonus().HpRatio);
+  SetHpMax(hp);
+  SetHpRemainning(hp);
+  moveSpeed = CurrentMoveSpeed();
+  ExpLevels = config.ExpLevel;
+
+  LearnStartingSkills();
+}
+
+// Equipment grants no skill yet, so every run starts with the default weapon.
+void MainCharacter::LearnStartingSkills() { LearnSkill(GameConfigData::Instance()->DefaultSkill); }
+
+void MainCharacter::LearnSkill(SkillName skill) {
+  if (IsAlive() && LearnInContainer) LearnInContainer(*this, skill);
+}
+
+float MainCharacter::CurrentMoveSpeed() const {
+  return CharacterStatusHelper::CalculateCharacterMoveSpeed(unitStatus, Bonus().MoveSpeedRatio);
+}
+
+int MainCharacter::GetAttack() { return CharacterStatusHelper::Nearest(Bonus().AttackRatio * unitStatus.Attack); }
+
+void MainCharacter::Update() {
+  const engine::Joystick* stick = engine::Joystick::Get("Movement");
+  const engine::Vec2 axes = stick ? stick->axes() : engine::Vec2();
+  const float length = axes.Magnitude();
+  MoveDirection = length > StickDeadZone ? engine::Vec3(axes / length, 0) : engine::Vec3();
+}
+
+void MainCharacter::FixedUpdate() { Move(); }
+
+void MainCharacter::Move() {
+  if (!IsAlive()) return;
+  if (MoveDirection.xy().SqrMagnitude() < kStandStill) {
+    SetAnimMove(false);
+    return;
+  }
+  Extentions::MoveTransformWithPhysic(transform(), MoveDirection.xy(), CurrentMoveSpeed());
+  SetAnimMove(true);
+  UpdateFlip(MoveDirection.x < 0);
+}
+
+void MainCharacter::SetAnimMove(bool _isMoving, bool forceChange) {
+  if (!forceChange && (!IsAlive() || _isMoving == isMoving)) return;
+  isMoving = _isMoving;
+  if (!skeAnim) return;
+  skeAnim->state().SetAnimation(0, isMoving ? animRun : animIdle, true);
+  skeAnim->state().timeScale = 1;
+}
+
+void MainCharacter::UpdateFlip(bool isLeft) {
+  if (isLeft == isFlipLeft) return;
+  isFlipLeft = isLeft;
+  engine::Transform& model = skeAnim ? skeAnim->transform() : transform();
+  model.SetLocalScale({-model.localScale().x, 1, 1});
+}
+
+void MainCharacter::InflictDamage(float skillMulplyDamage, UnitBase* victim, SkillName) {
+  if (!victim) return;
+  const RunBonus bonus = Bonus();
+  const int attack = CharacterStatusHelper::CalculateDamage(skillMulplyDamage, unitStatus, bonus.AttackRatio);
+  const int chance = CharacterStatusHelper::CalculateCriticalChance(unitStatus, bonus.CriticalRate);
+  victim->TakeDamage(this, attack, chance, unitStatus.CriticalDamage, SkillName::NONE);
+}
+
+void MainCharacter::TakeDamage(UnitBase*, int attack, int criticalChance, float criticalDamage, SkillName) {
+  if (!TakeReducedDamage(attack, criticalChance, criticalDamage, Bonus().ReduceDamage)) return;
+  if (IsAlive())
+    ShowHurt();
+  else
+    Die();
+}
+
+void MainCharacter::ShowHurt() {
+  if (goDamage) {
+    goDamage->SetActive(true);
+    engine::Entity* overlay = goDamage;
+    Extentions::StartDelayAction(*this, HurtOverlaySeconds, [overlay] { overlay->SetActive(false); });
+  }
+  if (engine::Haptics* haptics = HapticsService()) haptics->Pulse(HurtPulseStrength, HurtPulseLength);
+}
+
+void MainCharacter::Die() {
+  if (skeAnim) {
+    skeAnim->state().SetAnimation(0, animDeath, false);
+    skeAnim->state().timeScale = DeathAnimationSpeed;
+  }
+  EventDispatcher::Instance().PostEvent(this, EventID::CHARACTER_DIE);
+}
+
+void MainCharacter::OnRevive(engine::Component*, const EventParam&) { Revive(); }
+
+// A run has one revive: a hero that came back once stays down the next time.
+void MainCharacter::Revive() {
+  if (IsAlive() || hasRevived_) return;
+  hasRevived_ = true;
+  SetHpRemainning(HpMax());
+  SetAnimMove(false, true);
+}
+
+void MainCharacter::OnSkillLevelUpAfter(engine::Component*, const EventParam&) {
+  const int hpMax = CharacterStatusHelper::CalculateHitPoint(unitStatus, Bonus().HpRatio);
+  SetHpRemainning(HpRemainning() + hpMax - HpMax());
+  SetHpMax(hpMax);
+  moveSpeed = CurrentMoveSpeed();
+}
+
+int MainCharacter::NextLevelExp() const {
+  if (ExpLevels.empty()) return 0;
+  const int index = std::clamp(std::min(level - 1, maxLevel - 2), 0, static_cast<int>(ExpLevels.size()) - 1);
+  return CharacterStatusHelper::Nearest(Bonus().BonusExp * static_cast<float>(ExpLevels[index]));
+}
+
+void MainCharacter::CollectItem(DropItem itemType, int amount) {
+  switch (itemType) {
+    case DropItem::EXP:
+      CollectExp(amount);
+      break;
+    case DropItem::MEAT:
+      CollectMeat();
+      break;
+    case DropItem::GOLD:
+      CollectGold(amount);
+      break;
+    case DropItem::BOMB:
+    case DropItem::MAGNET:
+    case DropItem::NONE:
+      break;  // the collector carries these
+  }
+}
+
+void MainCharacter::CollectExp(int amount) {
+  if (!IsAlive()) return;
+  currExp += amount * GameConfigData::Instance()->MultiplyExp;
+  // A level that costs nothing would never be left.
+  for (int cost = NextLevelExp(); cost > 0 && currExp >= cost; cost = NextLevelExp()) {
+    currExp -= cost;
+    Levelup();
+    AddAccountExp(currExp);
+  }
+  EventDispatcher::Instance().PostEvent(this, EventID::CHARACTER_TAKE_EXP);
+}
+
+void MainCharacter::AddAccountExp(int amount) {
+  if (PlayerData* player = Player()) player->AddCurrency(Currency::ACC_EXP, amount);
+}
+
+void MainCharacter::Levelup() {
+  if (level >= maxLevel) return;
+  ++level;
+  ShowLevelUpEffect();
+  EventDispatcher::Instance().PostEvent(this, EventID::CHARACTER_LEVELUP);
+}
+
+void MainCharacter::ShowLevelUpEffect() {
+  const engine::Template* effect = prefabFxLevelUp.get();
+  if (!effect) return;
+  auto& pools = world().System<engine::PoolManager>();
+  engine::Entity* fx = pools.Spawn(StringConst::POOL_BULLET_NAME, *effect, transform().position(), 0, &transform());
+  if (fx) pools.Despawn(*fx, LevelUpEffectSeconds);
+}
+
+void MainCharacter::CollectMeat() { Healing(MeatHealing); }
+
+void MainCharacter::Healing(float percent) {
+  if (!IsAlive()) return;
+  const int heal = CharacterStatusHelper::Nearest(static_cast<float>(HpMax()) * percent);
+  SetHpRemainning(std::min(HpRemainning() + heal, HpMax()));
+  ShowHealing(heal);
+}
+
+// Gold counts even when the hero is down: it is already on its way in.
+void MainCharacter::CollectGold(int amount) {
+  const int gold = CharacterStatusHelper::Nearest(Bonus().BonusGold * static_cast<float>(amount));
+  GameDynamicData::GoldReceived += gold;
+  if (PlayerData* player = Player()) player->AddCurrency(Currency::GOLD, gold);
+  EventDispatcher::Instance().PostEvent(EventID::CHARACTER_TAKE_GOLD, this, gold);
+}
+
+}  // namespace swarmbreak
