@@ -15,4 +15,8 @@ WorldShape BoxCollider2D::ComputeWorldShape() const {
   return s;
 }
 
+void BoxCollider2D::Fields(FieldList<BoxCollider2D>& f) {
+  f.Include<Collider>().Field("size", &BoxCollider2D::size);
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/physics/Collider.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
 
@@ -7,6 +8,7 @@ namespace engine {
 class BoxCollider2D : public Collider {
  public:
   Vec2 size{1, 1};
+  static void Fields(FieldList<BoxCollider2D>& f);
   WorldShape ComputeWorldShape() const override;
 };
 

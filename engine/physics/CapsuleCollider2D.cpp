@@ -21,4 +21,8 @@ WorldShape CapsuleCollider2D::ComputeWorldShape() const {
   return s;
 }
 
+void CapsuleCollider2D::Fields(FieldList<CapsuleCollider2D>& f) {
+  f.Include<Collider>().Field("size", &CapsuleCollider2D::size).Field("direction", &CapsuleCollider2D::direction);
+}
+
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "engine/physics/Collider.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
 
 enum class CapsuleDirection : uint8_t { Vertical, Horizontal };
+// Templates name directions by member: "Vertical", "Horizontal".
+bool TryParse(std::string_view name, CapsuleDirection& out);
 
 // A rectangle of `size` with round ends: a vertical capsule is size.x wide
 // and size.y tall, its ends half circles of diameter size.x (a capsule
@@ -14,6 +18,7 @@ class CapsuleCollider2D : public Collider {
  public:
   Vec2 size{0.5f, 1};
   CapsuleDirection direction = CapsuleDirection::Vertical;
+  static void Fields(FieldList<CapsuleCollider2D>& f);
   WorldShape ComputeWorldShape() const override;
 };
 

@@ -13,4 +13,8 @@ WorldShape CircleCollider2D::ComputeWorldShape() const {
   return s;
 }
 
+void CircleCollider2D::Fields(FieldList<CircleCollider2D>& f) {
+  f.Include<Collider>().Field("radius", &CircleCollider2D::radius);
+}
+
 }  // namespace engine

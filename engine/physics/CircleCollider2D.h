@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/physics/Collider.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
 
@@ -7,6 +8,7 @@ namespace engine {
 class CircleCollider2D : public Collider {
  public:
   float radius = 0.5f;
+  static void Fields(FieldList<CircleCollider2D>& f);
   WorldShape ComputeWorldShape() const override;
 };
 

@@ -28,4 +28,8 @@ Vec2 Collider::WorldScale() const {
   return {std::abs(s.x), std::abs(s.y)};
 }
 
+void Collider::Fields(FieldList<Collider>& f) {
+  f.Field("isTrigger", &Collider::isTrigger).Field("offset", &Collider::offset);
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
+#include "engine/templates/FieldList.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ class Collider : public Component {
   bool isTrigger = false;
   // From the entity's origin, in its local units (scaled and turned with it).
   Vec2 offset;
+  static void Fields(FieldList<Collider>& f);
 
   // The nearest Rigidbody2D on this entity or its parents, or null.
   Rigidbody2D* attachedRigidbody() const { return body_; }

@@ -37,4 +37,11 @@ void Rigidbody2D::OnDestroy() {
   if (PhysicsWorld* physics = world().FindSystem<PhysicsWorld>()) physics->ForgetBody(*this);
 }
 
+void Rigidbody2D::Fields(FieldList<Rigidbody2D>& f) {
+  f.Field("bodyType", &Rigidbody2D::bodyType)
+      .Field("mass", &Rigidbody2D::mass)
+      .Field("drag", &Rigidbody2D::drag)
+      .Field("gravityScale", &Rigidbody2D::gravityScale);
+}
+
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
 
@@ -11,6 +13,8 @@ enum class BodyType : uint8_t {
   Kinematic,  // moved by its velocity or MovePosition only; pushes dynamic bodies
   Static,     // never moved by physics; pushes dynamic bodies
 };
+// Templates name body types by member: "Dynamic", "Kinematic", "Static".
+bool TryParse(std::string_view name, BodyType& out);
 
 // A body that physics moves. The colliders of its entity and of its
 // children without a body of their own belong to it. Bodies do not turn:
@@ -27,6 +31,7 @@ class Rigidbody2D : public Component {
   float drag = 0;
   // Top-down arena: no pull unless asked for.
   float gravityScale = 0;
+  static void Fields(FieldList<Rigidbody2D>& f);
 
   bool simulated() const { return simulated_; }
   // Off: the body stays where it is and its colliders meet nothing; the

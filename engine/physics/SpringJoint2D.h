@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ class SpringJoint2D : public Component {
   float distance = 1;
   float frequency = 2;
   float dampingRatio = 0.7f;
+  static void Fields(FieldList<SpringJoint2D>& f);
 
   void OnEnable() override;
   void OnDisable() override;
