@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/LayerFileError.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/AtlasScaler.h"
 #include "engine/render/ParticleLibrary.h"
 #include "engine/render/RenderComponents.h"
@@ -34,6 +35,7 @@ namespace swarmbreak {
 namespace {
 
 void RegisterComponents() {
+  engine::RegisterPhysicsComponents();
   engine::RegisterRenderComponents();
   engine::RegisterAnimComponents();
   engine::RegisterUiComponents();
