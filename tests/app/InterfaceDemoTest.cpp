@@ -179,6 +179,7 @@ TEST_F(InterfaceDemoScene, TheSliderSetsAndKeepsTheMusicVolume) {
 }
 
 struct ScriptedCase {
+  const char* name;
   engine::VideoOutcome outcome;
   const char* reported;
 };
@@ -198,10 +199,11 @@ TEST_P(InterfaceDemoVideos, TheVideoButtonReportsHowTheVideoWent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, InterfaceDemoVideos,
-    ::testing::Values(ScriptedCase{engine::VideoOutcome::Earn, "Reward earned"},
-                      ScriptedCase{engine::VideoOutcome::CloseEarly, "Closed early: no reward"},
-                      ScriptedCase{engine::VideoOutcome::NoFill, "No video available"},
-                      ScriptedCase{engine::VideoOutcome::FailToShow, "No video available"}));
+    ::testing::Values(ScriptedCase{"Earn", engine::VideoOutcome::Earn, "Reward earned"},
+                      ScriptedCase{"CloseEarly", engine::VideoOutcome::CloseEarly, "Closed early: no reward"},
+                      ScriptedCase{"NoFill", engine::VideoOutcome::NoFill, "No video available"},
+                      ScriptedCase{"FailToShow", engine::VideoOutcome::FailToShow, "No video available"}),
+    [](const ::testing::TestParamInfo<ScriptedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InterfaceDemoScene, TheDesktopVideoCoversTheScreenUntilClosed) {
   auto& overlay = world.System<engine::RewardedVideoOverlay>();
