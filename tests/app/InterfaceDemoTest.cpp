@@ -183,6 +183,7 @@ struct ScriptedCase {
   engine::VideoOutcome outcome;
   const char* reported;
 };
+void PrintTo(const ScriptedCase& c, std::ostream* os) { *os << c.name; }
 
 class InterfaceDemoVideos : public InterfaceDemoScene, public ::testing::WithParamInterface<ScriptedCase> {};
 
