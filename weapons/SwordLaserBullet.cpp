@@ -1,0 +1,32 @@
+#include "weapons/SwordLaserBullet.h"
+
+#include <algorithm>
+
+#include "engine/render/SpriteRenderer.h"
+
+namespace swarmbreak {
+
+void SwordLaserBullet::Fields(engine::FieldList<SwordLaserBullet>& f) {
+  f.Field("valuePerFrame", &SwordLaserBullet::valuePerFrame)
+      .Field("maxBlendValue", &SwordLaserBullet::maxBlendValue)
+      .Field("centerBlendValue", &SwordLaserBullet::centerBlendValue)
+      .Field("minBlendValue", &SwordLaserBullet::minBlendValue)
+      .Field("disableBlendShapde", &SwordLaserBullet::disableBlendShapde)
+      .Field("beam", &SwordLaserBullet::beam);
+}
+
+void SwordLaserBullet::Turn(float state) {
+  targetBlend = state < 0 ? minBlendValue : state > 0 ? maxBlendValue : centerBlendValue;
+}
+
+void SwordLaserBullet::Update() {
+  if (!disableBlendShapde) {
+    const float step = std::clamp(targetBlend - curValueBlend, -valuePerFrame, valuePerFrame);
+    curValueBlend += step;
+    if (beam) beam->GetPropertyBlock().SetFloat(BlendWeightProperty, curValueBlend);
+  }
+  textureOffsetX += TextureScrollPerFrame;
+  if (beam) beam->GetPropertyBlock().SetFloat(TextureOffsetProperty, textureOffsetX);
+}
+
+}  // namespace swarmbreak

@@ -1,0 +1,29 @@
+#include "weapons/WeaponComponents.h"
+
+#include "battle/EnemyBase.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "weapons/BulletBase.h"
+#include "weapons/BulletBaseNew.h"
+#include "weapons/ExplosionBullet.h"
+#include "weapons/ParticlePlay.h"
+#include "weapons/ParticleTrigger.h"
+#include "weapons/PiercingBullet.h"
+#include "weapons/SwordLaserBullet.h"
+#include "weapons/WeaponHitTable.h"
+
+namespace swarmbreak {
+
+void RegisterWeaponComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Add<BulletBase>("BulletBase");
+  registry.Add<BulletBaseNew>("BulletBaseNew");
+  registry.Add<PiercingBullet>("PiercingBullet");
+  registry.Add<ExplosionBullet>("ExplosionBullet");
+  registry.Add<ParticlePlay>("ParticlePlay");
+  registry.Add<ParticleTrigger>("ParticleTrigger");
+  registry.Add<SwordLaserBullet>("SwordLaserBullet");
+  EnemyBase::OnWeaponContact = &WeaponHitTable::OnContact;
+  EnemyBase::OnWeaponContactStay = &WeaponHitTable::OnContactStay;
+}
+
+}  // namespace swarmbreak
