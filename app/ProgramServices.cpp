@@ -1,12 +1,15 @@
 #include "app/ProgramServices.h"
 
 #include "app/CommandLine.h"
+#include "battle/InGameManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopRewardedVideo.h"
 #include "engine/platform/ProfileFolder.h"
 #include "engine/platform/ScriptedRewardedVideo.h"
+#include "engine/platform/SqliteAnalytics.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/ui/RewardedVideoOverlay.h"
+#include "progression/GameData.h"
 #include "shell/SoundController.h"
 
 namespace swarmbreak {
@@ -22,8 +25,12 @@ void ProgramServices::Open(const ProgramOptions& options) {
 
   const std::filesystem::path folder =
       options.profileFolder.empty() ? engine::DefaultProfileFolder() : std::filesystem::path(options.profileFolder);
-  store_ = std::make_unique<engine::SqliteStore>(folder);
+  auto store = std::make_unique<engine::SqliteStore>(folder);
+  analytics_ = std::make_unique<engine::SqliteAnalytics>(store->SharedDatabase(), clock_);
+  store_ = std::move(store);
   SoundController::UseServices(&sound_, store_.get());
+  GameData::UseSources({store_.get(), &clock_, contentRoot_});
+  InGameManager::UseAnalytics(analytics_.get());
 
   if (options.videos) {
     videos_ = std::make_unique<engine::ScriptedRewardedVideo>(*options.videos);
@@ -49,6 +56,7 @@ void ProgramServices::Attach(engine::World& world) {
 bool ProgramServices::Close() {
   if (closed_) return true;
   closed_ = true;
+  InGameManager::UseAnalytics(nullptr);
   sound_.Close();
   return !store_ || store_->Commit();
 }

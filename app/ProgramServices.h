@@ -4,8 +4,10 @@
 
 #include "engine/audio/SoundSystem.h"
 #include "engine/i18n/Localization.h"
+#include "engine/platform/SystemWallClock.h"
 
 namespace engine {
+class AnalyticsService;
 class DesktopRewardedVideo;
 class KeyValueStore;
 class RewardedVideoService;
@@ -18,7 +20,8 @@ struct ProgramOptions;
 
 // The outside services the program plays on, opened at start and handed to
 // the game's own services: the sound device with the game's clips, the
-// profile store, the rewarded videos and the texts of the chosen language.
+// profile store with its analytics table, the real-world clock, the rewarded
+// videos and the texts of the chosen language.
 class ProgramServices {
  public:
   explicit ProgramServices(const std::filesystem::path& contentRoot);
@@ -45,6 +48,8 @@ class ProgramServices {
   std::filesystem::path contentRoot_;
   engine::SoundSystem sound_;
   std::unique_ptr<engine::KeyValueStore> store_;
+  engine::SystemWallClock clock_;
+  std::unique_ptr<engine::AnalyticsService> analytics_;
   std::unique_ptr<engine::RewardedVideoService> videos_;
   // The same service when it is the desktop's, which the overlay draws.
   engine::DesktopRewardedVideo* desktop_ = nullptr;

@@ -18,6 +18,9 @@ engine::Routine DestroyNextFrame(engine::World& world, engine::EntityRef entity)
 }
 }  // namespace
 
+GameData::GameData() = default;
+GameData::~GameData() = default;
+
 void GameData::UseSources(Sources sources) { ConfiguredSources() = std::move(sources); }
 
 void GameData::Awake() {

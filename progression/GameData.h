@@ -31,6 +31,9 @@ class GameData : public Singleton<GameData> {
   };
   static void UseSources(Sources sources);
 
+  GameData();
+  ~GameData() override;
+
   void Awake() override;
 
   std::unique_ptr<StaticData> staticData;

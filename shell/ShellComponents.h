@@ -2,7 +2,8 @@
 
 namespace swarmbreak {
 
-// Adds the application shell's components to the template registry: "PlaySound".
+// Adds the application shell's components to the template registry: "PlaySound",
+// "GameplayScene".
 void RegisterShellComponents();
 
 }  // namespace swarmbreak

@@ -128,6 +128,10 @@ int Application::Run() {
       if (options_.headless) break;
     }
     if (window_) SDL_RenderPresent(renderer_);
+    if (quitRequested_) {
+      exitCode = quitCode_;
+      break;
+    }
   }
   if (driver_->replayOutOfStep()) exitCode = 1;
   return exitCode;

@@ -41,6 +41,11 @@ class Application {
   // Plays until quit, the frame limit, the end of a replay or a headless
   // screenshot; returns the process exit code.
   int Run();
+  // Ends the run after the current frame with `exitCode`.
+  void Quit(int exitCode = 0) {
+    quitRequested_ = true;
+    quitCode_ = exitCode;
+  }
 
  private:
   bool StartVideo();
@@ -58,6 +63,8 @@ class Application {
   std::function<void(FrameDriver&)> inputScript_;
   uint64_t lastCounter_ = 0;
   bool screenshotTaken_ = false;
+  bool quitRequested_ = false;
+  int quitCode_ = 0;
 };
 
 }  // namespace engine

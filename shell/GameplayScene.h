@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace swarmbreak {
+
+// Starts the battle scene: the run is not yet survived, the one revive is
+// available again, and the battle music plays.
+class GameplayScene : public engine::Component {
+ public:
+  void Start() override;
+};
+
+}  // namespace swarmbreak
