@@ -18,7 +18,8 @@ const char* const kUsage =
     "  --screenshot FILE     write a PNG of the screen ...\n"
     "  --at SECONDS          ... at this game time (default 0); headless runs then stop\n"
     "  --position-log FILE   write a checksum of all positions every frame\n"
-    "  --scene NAME          the scene to play: Showcase (default), TestArena or InterfaceDemo\n"
+    "  --scene NAME          GamePlay (default), Showcase, TestArena or InterfaceDemo\n"
+    "  --chapter N           the campaign chapter the battle plays (default 1)\n"
     "  --content DIR         the content folder (default: the source tree's)\n"
     "  --profile DIR         the folder of the saved profile (default: the user's data folder)\n"
     "  --videos OUTCOME      every rewarded video goes one way: earn, nofill, fail or close\n"
@@ -69,6 +70,8 @@ bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::strin
       run.headless = true;
     } else if (arg == "--check-content") {
       options.checkContent = true;
+    } else if (arg == "--chapter" && value(v) && ParseCount(v, count) && count >= 1) {
+      options.chapter = static_cast<int>(count);
     } else if (arg == "--scene" && value(v)) {
       options.scene = v;
     } else if (arg == "--content" && value(v)) {

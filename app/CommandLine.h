@@ -13,7 +13,9 @@ struct ProgramOptions {
   bool autoplay = false;
   bool help = false;
   bool checkContent = false;
-  std::string scene = "Showcase";
+  std::string scene = "GamePlay";
+  // The campaign chapter the battle plays (1-based).
+  int chapter = 1;
   std::string contentRoot = SWARMBREAK_CONTENT_DIR;
   // One checksum of every position per frame, to compare runs.
   std::string positionLogPath;

@@ -4,6 +4,7 @@
 #include "app/AutoplayThumb.h"
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
+#include "app/GamePlay.h"
 #include "app/InterfaceDemo.h"
 #include "app/PositionLog.h"
 #include "app/ProgramServices.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/driver/Application.h"
+#include "progression/GameDynamicData.h"
 
 namespace {
 
@@ -20,6 +22,13 @@ int CheckContent(swarmbreak::GameContent& content) {
   for (const auto& fault : faults) std::printf("%s\n", fault.c_str());
   std::printf("content check: %zu fault(s) in %s\n", faults.size(), content.root().string().c_str());
   return faults.empty() ? 0 : 1;
+}
+
+void PrintRunSummary(const swarmbreak::RunSummary& run) {
+  const int seconds = static_cast<int>(run.seconds);
+  std::printf("%s after %02d:%02d, level %d, %d kills, %d gold\n", run.survived ? "survived" : "died", seconds / 60,
+              seconds % 60, run.level, run.kills, run.gold);
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -52,6 +61,13 @@ int main(int argc, char** argv) {
     return 1;
   if (options.autoplay) app.SetInputScript(swarmbreak::AutoplayThumb{});
 
+  swarmbreak::GameDynamicData::SelectChapterLevel = options.chapter;
+  // A headless run is over when its battle is; a window stays open.
+  const bool headless = options.run.headless;
+  swarmbreak::RegisterGamePlay(world, [&app, headless](const swarmbreak::RunSummary& run) {
+    PrintRunSummary(run);
+    if (headless) app.Quit();
+  });
   swarmbreak::RegisterTestArena(world);
   swarmbreak::RegisterShowcase(world);
   swarmbreak::RegisterInterfaceDemo(world, services.videos(), services.texts(), services.store());

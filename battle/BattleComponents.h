@@ -2,9 +2,11 @@
 
 namespace swarmbreak {
 
-// Makes the unit, number, bar and targeting components known to templates:
+// Makes every battle component known to templates: the hero's, the monsters',
+// the spawner's, the skills', the collector's, and the units' own:
 // "FloatingDamage", "HealingDamage", "HpBarSprite", "ShowerHpBar",
-// "CooldownBarSprite", "ShowerCooldownBar", "FindOpponentSystem".
+// "CooldownBarSprite", "ShowerCooldownBar", "FindOpponentSystem",
+// "InGameManager", "BombFlash".
 void RegisterBattleComponents();
 
 }  // namespace swarmbreak
