@@ -42,10 +42,15 @@ void ParticlePlay::OnDespawned() {
 }
 
 engine::Routine ParticlePlay::ColliderWindow() {
+  // The window's end is counted from the spawn, so a late first wake-up does
+  // not stretch it.
+  const double spawnedAt = world().clock().time;
+  const float activeAfter = isDelayActiveCollider ? delayTime : 0;
   if (isDelayActiveCollider) co_await engine::WaitSeconds(delayTime);
   SetColliderOn(true);
   if (!isDelayDisableCollider) co_return;
-  co_await engine::WaitSeconds(delayTime2);
+  const double elapsed = world().clock().time - spawnedAt;
+  co_await engine::WaitSeconds(static_cast<float>(activeAfter + delayTime2 - elapsed));
   SetColliderOn(false);
 }
 
