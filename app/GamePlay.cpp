@@ -13,10 +13,11 @@
 namespace swarmbreak {
 namespace {
 
-constexpr const char* kSceneTemplates[] = {"Map/Camera", "Map/Background", "Map/Floor", "Scenes/Battle",
+constexpr const char* kSceneTemplates[] = {"Map/Camera", "Map/Floor", "Scenes/Battle",
                                            "Characters/Hero"};
 
-// Listens for the end of the run and hands its summary on, once.
+// Listens for the end of the run and hands its summary on, once. Until the
+// battle screen offers the revive, a death ends the run as lost.
 class RunEndWatcher : public engine::Component {
  public:
   explicit RunEndWatcher(std::function<void(const RunSummary&)> runEnded) : runEnded_(std::move(runEnded)) {}
@@ -25,12 +26,14 @@ class RunEndWatcher : public engine::Component {
     auto& bus = EventDispatcher::Instance();
     bus.RegisterListener(EventID::CAMPAIGN_FINISH, this, &RunEndWatcher::OnFinish);
     bus.RegisterListener(EventID::GAME_OVER, this, &RunEndWatcher::OnGameOver);
+    bus.RegisterListener(EventID::CHARACTER_DIE, this, &RunEndWatcher::OnHeroDied);
   }
   void OnDisable() override { EventDispatcher::Instance().RemoveListeners(this); }
 
  private:
   void OnFinish(engine::Component*, const EventParam&) { End(true); }
   void OnGameOver(engine::Component*, const EventParam&) { End(false); }
+  void OnHeroDied(engine::Component*, const EventParam&) { EventDispatcher::Instance().PostEvent(this, EventID::GAME_OVER); }
   void End(bool survived) {
     if (told_ || !runEnded_) return;
     told_ = true;

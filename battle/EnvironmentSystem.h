@@ -13,7 +13,8 @@ namespace swarmbreak {
 // lies behind the floor tiles.
 class EnvironmentSystem : public engine::Component {
  public:
-  static constexpr engine::Vec2 BackgroundSize{550, 550};  // world units
+  // A little more than the camera shows; the background rides with the camera.
+  static constexpr engine::Vec2 BackgroundSize{7.5f, 14.5f};  // world units
 
   void Awake() override;
   void Start() override;

@@ -10,15 +10,17 @@ namespace {
 
 class EnvironmentSystemTest : public testing::HeroWorld {};
 
-TEST_F(EnvironmentSystemTest, TheBackgroundShowsTheChaptersPictureStretchedBehindTheArena) {
+TEST_F(EnvironmentSystemTest, TheBackgroundShowsTheChaptersPictureBehindTheArenaWhereverTheCameraGoes) {
   GameDynamicData::SelectChapterLevel = 3;
-  const engine::Template* background = engine::TemplateLibrary::Instance().Load("Map/Background");
-  ASSERT_NE(background, nullptr);
-  engine::Entity* e = background->Instantiate(world);
+  const engine::Template* camera = engine::TemplateLibrary::Instance().Load("Map/Camera");
+  ASSERT_NE(camera, nullptr);
+  engine::Entity* e = camera->Instantiate(world);
   Frames(1);
-  const auto* renderer = e->GetComponent<engine::SpriteRenderer>();
+  engine::Transform* background = e->transform().Find("Background");
+  ASSERT_NE(background, nullptr);
+  const auto* renderer = background->entity().GetComponent<engine::SpriteRenderer>();
   EXPECT_EQ(renderer->sprite.name, "bg_ice");
-  EXPECT_EQ(renderer->size, engine::Vec2(550, 550));
+  EXPECT_EQ(renderer->size, EnvironmentSystem::BackgroundSize);
 }
 
 }  // namespace
