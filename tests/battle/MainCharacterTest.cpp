@@ -10,6 +10,7 @@
 #include "engine/anim/RigLibrary.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "tests/battle/HeroFixture.h"
 
 namespace swarmbreak {
@@ -214,6 +215,7 @@ TEST_F(MainCharacterTest, APausedGameMovesNoHero) {
 
 TEST_F(MainCharacterTest, TheHeroTemplateBuildsAPlayerWithItsRigCollectorAndSkillHolder) {
   engine::RegisterAnimComponents();
+  engine::RegisterPhysicsComponents();
   engine::RigLibrary::Instance().SetRoot(SWARMBREAK_CONTENT_DIR "/rigs");
   engine::Layers::Load(SWARMBREAK_CONTENT_DIR "/physics/layers.json");
   engine::TemplateLibrary::Instance().SetLayerLookup([](std::string_view name, int& layer) {
@@ -234,7 +236,12 @@ TEST_F(MainCharacterTest, TheHeroTemplateBuildsAPlayerWithItsRigCollectorAndSkil
   EXPECT_EQ(h->findOpponentSystem, e->GetComponent<FindOpponentSystem>());
   ASSERT_NE(h->goDamage, nullptr);
   EXPECT_FALSE(h->goDamage->activeSelf());
-  EXPECT_NE(e->transform().Find("Collector"), nullptr);
+  ASSERT_NE(h->collider, nullptr);
+  EXPECT_TRUE(h->collider->enabled());
+  EXPECT_FALSE(h->collider->isTrigger);
+  auto* pickUpCircle = e->transform().Find("Collector")->entity().GetComponent<engine::CircleCollider2D>();
+  ASSERT_NE(pickUpCircle, nullptr);
+  EXPECT_TRUE(pickUpCircle->isTrigger);
   EXPECT_NE(e->transform().Find("Skills"), nullptr);
   h->CollectExp(1);
   EXPECT_EQ(pools().Spawned(StringConst::POOL_BULLET_NAME).size(), 1u);  // the level-up effect
