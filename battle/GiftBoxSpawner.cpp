@@ -24,7 +24,6 @@ void GiftBoxSpawner::Update() {
     if (engine::Entity* hero = world().FindWithTag(StringConst::TAG_PLAYER)) player = hero->ref();
     return;
   }
-  if (!InGameManager::Exists()) return;
   const float now = InGameManager::Instance()->TotalTimePlay;
   if (now - TimeRefresh <= TimeInterval) return;
   TimeRefresh = now;

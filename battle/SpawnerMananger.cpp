@@ -59,8 +59,11 @@ void SpawnerMananger::OnDisable() {
 
 void SpawnerMananger::Start() {
   // The run clock holds still while a boss is on the field.
-  if (InGameManager::Exists())
-    InGameManager::Instance()->IsCombatBoss = [] { return SpawnerMananger::Exists() && SpawnerMananger::Instance()->IsCombatBoss; };
+  InGameManager::Instance()->IsCombatBoss = [&battle = world(), self = entity().ref()] {
+    engine::Entity* spawner = battle.Resolve(self);
+    auto* manager = spawner ? spawner->GetComponent<SpawnerMananger>() : nullptr;
+    return manager && manager->IsCombatBoss;
+  };
 
   dictUnitAttack.clear();
   if (GameDynamicData::CurGameMode != GameMode::CAMPAIGN) return;
@@ -86,7 +89,7 @@ void SpawnerMananger::Update() {
   SpawnWave();
 }
 
-float SpawnerMananger::RunClock() const { return InGameManager::Exists() ? InGameManager::Instance()->TotalTimePlay : 0; }
+float SpawnerMananger::RunClock() const { return InGameManager::Instance()->TotalTimePlay; }
 
 engine::Entity* SpawnerMananger::MainCharacter() const { return world().Resolve(mainCharacter); }
 
