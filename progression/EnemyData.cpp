@@ -10,10 +10,14 @@
 namespace swarmbreak {
 namespace {
 
-std::optional<int> MonsterIdOf(const engine::Template& enemy) {
-  for (const auto& component : enemy.root().components) {
-    auto id = component.fields.find("id");
-    if (id != component.fields.end() && id->is_number_integer()) return id->get<int>();
+constexpr std::string_view kTemplatesFolder = "Resources/";
+
+std::optional<int> MonsterIdOf(const nlohmann::json& enemy) {
+  auto components = enemy.find("components");
+  if (components == enemy.end() || !components->is_array()) return std::nullopt;
+  for (const auto& component : *components) {
+    auto id = component.find("id");
+    if (id != component.end() && id->is_number_integer()) return id->get<int>();
   }
   return std::nullopt;
 }
@@ -21,12 +25,10 @@ std::optional<int> MonsterIdOf(const engine::Template& enemy) {
 }  // namespace
 
 void EnemyData::Load(RecordSource& source) {
-  for (const RecordFile& file : source.Files(StringConst::PATH_PREFAB_ENEMY)) {
-    engine::BindContext ctx(file.file, nullptr);
-    auto enemy = engine::Template::Parse(file.file, file.json, ctx, engine::TemplateLibrary::Instance());
-    for (const auto& error : ctx.errors()) engine::Log::Error(error);
-    if (!enemy) continue;
-    const std::optional<int> id = MonsterIdOf(*enemy);
+  // Enemies are templates, so their folder lies under the templates' root.
+  const std::string folder = std::string(kTemplatesFolder) + std::string(StringConst::PATH_PREFAB_ENEMY);
+  for (const RecordFile& file : source.Files(folder)) {
+    const std::optional<int> id = MonsterIdOf(file.json);
     if (!id) {
       engine::Log::Error(file.file + ": components: no enemy component with an id");
       continue;
@@ -35,15 +37,16 @@ void EnemyData::Load(RecordSource& source) {
       engine::Log::Error(file.file + ": id: duplicate key " + std::to_string(*id));
       continue;
     }
-    byId_[*id] = enemy.get();
-    order_.push_back(enemy.get());
-    templates_.push_back(std::move(enemy));
+    const std::string path =
+        std::string(StringConst::PATH_PREFAB_ENEMY) + std::filesystem::path(file.file).stem().string();
+    byId_[*id] = path;
+    order_.push_back(path);
   }
 }
 
 const engine::Template* EnemyData::GetEnemyData(int id) const {
   auto it = byId_.find(id);
-  return it == byId_.end() ? nullptr : it->second;
+  return it == byId_.end() ? nullptr : engine::TemplateLibrary::Instance().Load(it->second);
 }
 
 }  // namespace swarmbreak

@@ -44,7 +44,7 @@ class StaticDataTest : public ::testing::Test {
       "equipments": ["sword"], "superEquipments": ["crown"]})");
     Record("GameData/Shop/Premium/1.json", R"({"kind": "ItemIapGemData", "gem": 80})");
     Record("GameData/Shop/Standard/1.json", R"({"kind": "ItemStandardData", "priceValue": 100})");
-    folder.Write("GameData/Prefabs/Enemy/.keep", "");
+    folder.Write("Resources/GameData/Prefabs/Enemy/.keep", "");
   }
   void Record(const std::string& path, const std::string& json) { folder.Write(path, json); }
   StaticData Load() { return StaticData(folder.root()); }
