@@ -30,6 +30,7 @@
 #include "progression/StaticData.h"
 #include "progression/StaticDataCheck.h"
 #include "shell/ShellComponents.h"
+#include "weapons/WeaponComponents.h"
 
 namespace swarmbreak {
 namespace {
@@ -41,6 +42,7 @@ void RegisterComponents() {
   engine::RegisterUiComponents();
   RegisterShellComponents();
   RegisterBattleComponents();
+  RegisterWeaponComponents();
   RegisterShowcaseComponents();
   InterfaceDemo::Register();
 }
