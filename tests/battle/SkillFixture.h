@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "progression/GameDynamicData.h"
 #include "progression/PlayerTempData.h"
 #include "tests/battle/UnitFixture.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace swarmbreak::testing {
 
@@ -47,13 +49,17 @@ class LearnedSkills {
 };
 
 // A hero with the shipped passive skills and the test weapons it is given,
-// the shipped skill records, and the run's progression recorded.
+// the shipped skill records as the only content, and the run's progression
+// recorded.
 class SkillWorld : public UnitWorld {
  protected:
   SkillWorld() {
+    std::filesystem::create_directories(content.Path() / "GameData");
+    std::filesystem::create_directory_symlink(SWARMBREAK_CONTENT_DIR "/GameData/Skills",
+                                              content.Path() / "GameData" / "Skills");
     GameConfigData::Reset();
     GameData::Reset();
-    GameData::UseSources({nullptr, nullptr, SWARMBREAK_CONTENT_DIR});
+    GameData::UseSources({nullptr, nullptr, content.Path()});
     RegisterSkillComponents();
     progress = std::make_unique<PlayerTempData>(GameData::Instance()->staticData->skillsData);
     SkillHandle::RunProgress = progress.get();
@@ -93,6 +99,7 @@ class SkillWorld : public UnitWorld {
     for (int i = 0; i < times; ++i) skills->LearnSkill(name, false);
   }
 
+  engine::test::TempFolder content;
   std::unique_ptr<PlayerTempData> progress;
   FindOpponentSystem* targeting = nullptr;
   MainCharacter* hero = nullptr;
