@@ -5,6 +5,7 @@
 #include "weapons/BulletBase.h"
 #include "weapons/BulletBaseNew.h"
 #include "weapons/ExplosionBullet.h"
+#include "weapons/KunaiSkill.h"
 #include "weapons/ParticlePlay.h"
 #include "weapons/ParticleTrigger.h"
 #include "weapons/PiercingBullet.h"
@@ -22,6 +23,7 @@ void RegisterWeaponComponents() {
   registry.Add<ParticlePlay>("ParticlePlay");
   registry.Add<ParticleTrigger>("ParticleTrigger");
   registry.Add<SwordLaserBullet>("SwordLaserBullet");
+  registry.Add<KunaiSkill>("KunaiSkill");
   EnemyBase::OnWeaponContact = &WeaponHitTable::OnContact;
   EnemyBase::OnWeaponContactStay = &WeaponHitTable::OnContactStay;
 }
