@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,8 @@ class PhysicsLayerFile : public ::testing::Test {
     }
     return "";
   }
-  std::filesystem::path path_ = std::filesystem::temp_directory_path() / "swarmbreak_layers_test.json";
+  std::filesystem::path path_ = std::filesystem::temp_directory_path() /
+                                 ("swarmbreak_layers_test-" + std::to_string(::getpid()) + ".json");
 };
 
 TEST_F(PhysicsLayerFile, TheGamesFileNamesItsLayersAndWhichMeet) {
