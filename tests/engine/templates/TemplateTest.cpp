@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/pool/PoolManager.h"
 #include "engine/templates/FieldCodec.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/templates/TemplateRef.h"
@@ -145,6 +146,27 @@ TEST_F(Templates, MissingTemplateIsReportedOnceAndGivesNull) {
   EXPECT_EQ(TemplateLibrary::Instance().Load("Props/Nothing"), nullptr);
   EXPECT_EQ(TemplateLibrary::Instance().Load("Props/Nothing"), nullptr);
   EXPECT_EQ(log.Count("cannot load template 'Props/Nothing'"), 1);
+}
+
+TEST_F(Templates, PoolsSpawnTemplatesAndReuseTheirInstances) {
+  auto& pools = world.System<PoolManager>();
+  const Template* t = TemplateLibrary::Instance().Add(
+      "Items/Gem", Json::parse(R"({"components": [{"type": "Unit", "hp": 3}], "children": [{"name": "Glow"}]})"));
+  Entity* first = pools.Spawn("Exp", *t, {1, 2, 0}, 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetComponent<Unit>()->hp, 3);
+  EXPECT_NE(first->transform().Find("Glow"), nullptr);
+  first->GetComponent<Unit>()->hp = 0;  // changed while out
+  pools.Despawn(*first);
+  EXPECT_FALSE(first->activeSelf());
+
+  Entity* again = pools.Spawn("Exp", *t, {4, 5, 0}, 0);
+  EXPECT_EQ(again, first);  // the despawned instance, not a new tree
+  EXPECT_EQ(again->transform().position(), Vec3(4, 5, 0));
+  EXPECT_EQ(pools.Spawned("Exp").size(), 1u);
+  Entity* second = pools.Spawn("Exp", *t, {0, 0, 0}, 0);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->GetComponent<Unit>()->hp, 3);
 }
 
 }  // namespace
