@@ -1,5 +1,6 @@
 #include "weapons/MainWeaponSkill.h"
 
+#include "common/Extentions.h"
 #include "engine/core/Clock.h"
 #include "engine/tween/Tweens.h"
 #include "weapons/WeaponShots.h"
@@ -23,17 +24,32 @@ void MainWeaponSkill::RestartCoolDownBar() {
 
 void MainWeaponSkill::PlaySound(SOUND_TYPE sound) { SoundController::Instance()->PlaySound(sound); }
 
+engine::Entity* MainWeaponSkill::StillOut(const engine::World& world, engine::EntityRef ref) {
+  engine::Entity* shot = world.Resolve(ref);
+  return shot && WeaponShots::IsOut(*shot) ? shot : nullptr;
+}
+
+namespace {
+void PutBack(const engine::World& world, engine::EntityRef ref, engine::Vec3 originScale) {
+  engine::Entity* shot = MainWeaponSkill::StillOut(world, ref);
+  if (!shot) return;
+  shot->transform().SetLocalScale(originScale);
+  WeaponShots::DespawnIfOut(*shot);
+}
+}  // namespace
+
+void MainWeaponSkill::PutBackLater(engine::Entity& shot, float seconds, engine::Vec3 originScale) {
+  const engine::World& here = world();
+  const engine::EntityRef ref = shot.ref();
+  Extentions::StartDelayAction(*this, seconds, [&here, ref, originScale] { PutBack(here, ref, originScale); });
+}
+
 void MainWeaponSkill::FlyTo(engine::Entity& shot, engine::Vec3 target, float seconds, engine::Vec3 originScale) {
-  engine::World& world = shot.world();
+  const engine::World& world = shot.world();
   const engine::EntityRef flying = shot.ref();
   engine::Tweens::Move(shot.transform(), target, seconds)
       .SetEase(engine::Ease::Linear)
-      .OnComplete([&world, flying, originScale] {
-        engine::Entity* landed = world.Resolve(flying);
-        if (!landed || !WeaponShots::IsOut(*landed)) return;
-        landed->transform().SetLocalScale(originScale);
-        WeaponShots::DespawnIfOut(*landed);
-      });
+      .OnComplete([&world, flying, originScale] { PutBack(world, flying, originScale); });
 }
 
 }  // namespace swarmbreak

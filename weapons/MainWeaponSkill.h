@@ -29,6 +29,9 @@ class MainWeaponSkill : public SkillBase, public ICoolDown {
 
   static void Fields(engine::FieldList<MainWeaponSkill>& f);
 
+  // Resolves the shot behind `ref` when it is still out of "Bullet".
+  static engine::Entity* StillOut(const engine::World& world, engine::EntityRef ref);
+
  protected:
   // The bar reads the time since `stamp`, which is +∞ during an attack.
   void ShowCycle(float stamp);
@@ -38,6 +41,9 @@ class MainWeaponSkill : public SkillBase, public ICoolDown {
   // A straight flight at even speed; at its end the shot, when still out
   // (it may have ended itself on a contact), gets `originScale` back and
   // returns to "Bullet".
+  // `seconds` of game time later, unless this weapon is switched off first:
+  // the shot gets `originScale` back and returns to "Bullet" when still out.
+  void PutBackLater(engine::Entity& shot, float seconds, engine::Vec3 originScale);
   static void FlyTo(engine::Entity& shot, engine::Vec3 target, float seconds, engine::Vec3 originScale);
 
   // The weapon behind `self` once a volley's wait is over: leaving the battle

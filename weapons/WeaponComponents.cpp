@@ -5,6 +5,8 @@
 #include "weapons/BulletBase.h"
 #include "weapons/BulletBaseNew.h"
 #include "weapons/ExplosionBullet.h"
+#include "weapons/KatanaS.h"
+#include "weapons/KatanaSkill.h"
 #include "weapons/KunaiSkill.h"
 #include "weapons/ParticlePlay.h"
 #include "weapons/ParticleTrigger.h"
@@ -24,6 +26,8 @@ void RegisterWeaponComponents() {
   registry.Add<ParticleTrigger>("ParticleTrigger");
   registry.Add<SwordLaserBullet>("SwordLaserBullet");
   registry.Add<KunaiSkill>("KunaiSkill");
+  registry.Add<KatanaSkill>("KatanaSkill");
+  registry.Add<KatanaS>("KatanaS");
   EnemyBase::OnWeaponContact = &WeaponHitTable::OnContact;
   EnemyBase::OnWeaponContactStay = &WeaponHitTable::OnContactStay;
 }

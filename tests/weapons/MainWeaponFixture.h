@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/ParticleLibrary.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -40,6 +41,7 @@ class MainWeaponWorld : public SkillWorld {
     });
     engine::RegisterPhysicsComponents();
     RegisterWeaponComponents();
+    engine::ParticleLibrary::Instance().SetRoot(SWARMBREAK_CONTENT_DIR "/particles");
     opponent = engine::TemplateLibrary::Instance().Add("Test/Opponent", {{"name", "Opponent"}});
   }
   ~MainWeaponWorld() override {
