@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   nlohmann-json3-dev libsqlite3-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
-  xvfb xauth
+  xvfb xauth python3
 )
 
 missing=()
