@@ -11,6 +11,7 @@
 #include "weapons/ParticlePlay.h"
 #include "weapons/ParticleTrigger.h"
 #include "weapons/PiercingBullet.h"
+#include "weapons/SkillKnife.h"
 #include "weapons/SwordLaserBullet.h"
 #include "weapons/WeaponHitTable.h"
 
@@ -28,6 +29,7 @@ void RegisterWeaponComponents() {
   registry.Add<KunaiSkill>("KunaiSkill");
   registry.Add<KatanaSkill>("KatanaSkill");
   registry.Add<KatanaS>("KatanaS");
+  registry.Add<SkillKnife>("SkillKnife");
   EnemyBase::OnWeaponContact = &WeaponHitTable::OnContact;
   EnemyBase::OnWeaponContactStay = &WeaponHitTable::OnContactStay;
 }
