@@ -7,10 +7,12 @@
 #include "weapons/ExplosionBullet.h"
 #include "weapons/KatanaS.h"
 #include "weapons/KatanaSkill.h"
+#include "weapons/KunaiS.h"
 #include "weapons/KunaiSkill.h"
 #include "weapons/ParticlePlay.h"
 #include "weapons/ParticleTrigger.h"
 #include "weapons/PiercingBullet.h"
+#include "weapons/SkillClaw.h"
 #include "weapons/SkillKnife.h"
 #include "weapons/SwordLaserBullet.h"
 #include "weapons/WeaponHitTable.h"
@@ -27,9 +29,11 @@ void RegisterWeaponComponents() {
   registry.Add<ParticleTrigger>("ParticleTrigger");
   registry.Add<SwordLaserBullet>("SwordLaserBullet");
   registry.Add<KunaiSkill>("KunaiSkill");
+  registry.Add<KunaiS>("KunaiS");
   registry.Add<KatanaSkill>("KatanaSkill");
   registry.Add<KatanaS>("KatanaS");
   registry.Add<SkillKnife>("SkillKnife");
+  registry.Add<SkillClaw>("SkillClaw");
   EnemyBase::OnWeaponContact = &WeaponHitTable::OnContact;
   EnemyBase::OnWeaponContactStay = &WeaponHitTable::OnContactStay;
 }
