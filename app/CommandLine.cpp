@@ -20,6 +20,7 @@ const char* const kUsage =
     "  --position-log FILE   write a checksum of all positions every frame\n"
     "  --scene NAME          GamePlay (default), Showcase, TestArena or InterfaceDemo\n"
     "  --chapter N           the campaign chapter the battle plays (default 1)\n"
+    "  --tuning FILE         a tuning record to play with instead of the content's\n"
     "  --content DIR         the content folder (default: the source tree's)\n"
     "  --profile DIR         the folder of the saved profile (default: the user's data folder)\n"
     "  --videos OUTCOME      every rewarded video goes one way: earn, nofill, fail or close\n"
@@ -74,6 +75,8 @@ bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::strin
       options.chapter = static_cast<int>(count);
     } else if (arg == "--scene" && value(v)) {
       options.scene = v;
+    } else if (arg == "--tuning" && value(v)) {
+      options.tuningFile = v;
     } else if (arg == "--content" && value(v)) {
       options.contentRoot = v;
     } else if (arg == "--autoplay") {

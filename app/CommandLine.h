@@ -17,6 +17,8 @@ struct ProgramOptions {
   // The campaign chapter the battle plays (1-based).
   int chapter = 1;
   std::string contentRoot = SWARMBREAK_CONTENT_DIR;
+  // A tuning record to play with instead of the content's.
+  std::string tuningFile;
   // One checksum of every position per frame, to compare runs.
   std::string positionLogPath;
   // The folder of the profile database; empty: the platform's data folder.

@@ -122,8 +122,10 @@ void GameContent::AttachAtlas(engine::World& world, SDL_Renderer* renderer) {
   ui.SetRenderer(renderer, {static_cast<float>(screen.x), static_cast<float>(screen.y)});
 }
 
-void GameContent::LoadTuning() {
-  if (GameConfigData* config = GameConfigData::Instance()) GameConfigReader::Load(*config, root_ / GameConfigData::RecordPath);
+void GameContent::LoadTuning(const std::filesystem::path& file) {
+  GameConfigData* config = GameConfigData::Instance();
+  if (!config) return;
+  GameConfigReader::Load(*config, file.empty() ? root_ / GameConfigData::RecordPath : file);
 }
 
 std::vector<std::string> GameContent::Check() {

@@ -28,8 +28,9 @@ class GameContent {
   // it to the world's render system.
   void AttachAtlas(engine::World& world, SDL_Renderer* renderer);
 
-  // Applies the authored tuning record to the game's tuning service.
-  void LoadTuning();
+  // Applies the authored tuning record to the game's tuning service, or the
+  // record in `file` when one is given (test and balancing runs).
+  void LoadTuning(const std::filesystem::path& file = {});
 
   // Loads everything there is to load and returns every fault found, each
   // naming its file, field and reason.

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   engine::World& world = app.world();
   content.AttachAtlas(world, app.renderer());
   services.Attach(world);
-  content.LoadTuning();
+  content.LoadTuning(options.tuningFile);
   if (!options.positionLogPath.empty() && !world.System<swarmbreak::PositionLog>().Open(options.positionLogPath))
     return 1;
   if (options.autoplay) app.SetInputScript(swarmbreak::AutoplayThumb{});

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine and runs the whole test suite:
-# once in a plain build and once under AddressSanitizer/UBSan (which also runs
-# the long soak tests). Window tests run under a virtual X server.
+# once in a plain build (with the long whole-chapter runs) and once under
+# AddressSanitizer/UBSan (without them: they would take too long there).
+# Window tests run under a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -19,9 +20,9 @@ fi
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j "$jobs"
-ctest --test-dir build/test -j "$jobs" --output-on-failure --label-exclude long
+ctest --test-dir build/test -j "$jobs" --output-on-failure
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSWARMBREAK_SANITIZE=ON -DSWARMBREAK_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
-  ctest --test-dir build/asan -j "$jobs" --output-on-failure
+  ctest --test-dir build/asan -j "$jobs" --output-on-failure --label-exclude long
