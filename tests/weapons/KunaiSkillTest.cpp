@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/CooldownBarSprite.h"
+#include "battle/ShowerCooldownBar.h"
+#include "common/EventDispatcher.h"
 #include "tests/weapons/MainWeaponFixture.h"
 
 namespace swarmbreak::testing {
@@ -105,6 +108,30 @@ TEST_F(KunaiSkillTest, AnyLearnRestartsTheBarAtTheNewIntervalAndAnEvolutionSwitc
   EXPECT_EQ(kunai->TimeRemainning(), 0);
   kunai->SetDisable();
   EXPECT_FALSE(kunai->IsEnable());
+}
+
+TEST_F(KunaiSkillTest, TheBarUnderTheHeroFollowsTheKunaiAndCallsTheSwingOncePerCycle) {
+  auto* shower = hero->entity().AddComponent<ShowerCooldownBar>();
+  int swings = 0;
+  EventDispatcher::Instance().RegisterListener(EventID::MAIN_WEAPON_ACTION, this,
+                                               [&swings](engine::Component*, const EventParam&) { ++swings; });
+  Learn(SkillName::DAMAGE_BONUS);  // the bar looks for the main weapon after a learn
+  ASSERT_NE(shower->bar, nullptr);
+  EXPECT_EQ(shower->bar->source(), kunai);
+  PlaceOpponent({2, 0, 0});
+  kunai->timeRefresh = -Infinity;
+
+  // Volleys of one kunai at 0, 1.1 and 2.2 s, the fourth due at 3.3 s: a swing
+  // as the first goes (its bar starts full), then one at 80 % of each wait.
+  Advance(0.05, 0.01);
+  EXPECT_EQ(swings, 1);
+  Advance(0.8, 0.01);
+  EXPECT_EQ(swings, 1);
+  Advance(0.1, 0.01);
+  EXPECT_EQ(swings, 2);
+  Advance(2.3, 0.01);
+  EventDispatcher::Instance().RemoveListeners(this);
+  EXPECT_EQ(swings, 4);
 }
 
 }  // namespace
