@@ -42,9 +42,7 @@ class PlayerTempDataTest : public engine::testing::TestWorld {
     record.update(extra);
     const auto folder = content.Path() / StringConst::PATH_SKILL_DATA;
     std::filesystem::create_directories(folder);
-    char file[16];
-    std::snprintf(file, sizeof file, "%03d.json", ++written);
-    std::ofstream(folder / file) << record.dump();
+    std::ofstream(folder / (std::to_string(100 + ++written) + ".json")) << record.dump();
   }
 
   void Learn(SkillName type, int times = 1) {
