@@ -3,7 +3,8 @@
 namespace swarmbreak {
 
 // Adds the application shell's components to the template registry: "PlaySound",
-// "GameplayScene".
+// "GameplayScene", "PopupUI", "AlertPanel", "ButtonZoom", "GroupButtonToggerZoom",
+// "SwitchCanvasScaler".
 void RegisterShellComponents();
 
 }  // namespace swarmbreak
