@@ -8,6 +8,7 @@
 #include "battle/HealingDamage.h"
 #include "battle/HeroComponents.h"
 #include "battle/HpBarSprite.h"
+#include "battle/HudComponents.h"
 #include "battle/InGameManager.h"
 #include "battle/MonsterComponents.h"
 #include "battle/ShowerCooldownBar.h"
@@ -24,6 +25,7 @@ void RegisterBattleComponents() {
   RegisterSpawnerComponents();
   RegisterSkillComponents();
   RegisterCollectorComponents();
+  RegisterHudComponents();
   auto& registry = engine::ComponentRegistry::Instance();
   registry.Add<FloatingDamage>("FloatingDamage");
   registry.Add<HealingDamage>("HealingDamage");

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace swarmbreak {
+
+// Makes the battle screen's components known to templates.
+void RegisterHudComponents();
+
+}  // namespace swarmbreak
