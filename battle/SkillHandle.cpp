@@ -27,9 +27,19 @@ void SkillHandle::Fields(engine::FieldList<SkillHandle>& f) {
 }
 
 void SkillHandle::Awake() {
+  // The run's learns are recorded with the player, unless a test gave its own record.
+  if (!RunProgress && GameData::Exists())
+    if (GameData* data = GameData::Instance(); data->playerData) {
+      RunProgress = data->playerData->tempData.get();
+      borrowsPlayerProgress_ = true;
+    }
   if (!containerSkill) containerSkill = &entity();
   if (prefabSkills.empty()) return;
   if (const engine::Template* skills = prefabSkills.get()) skills->Instantiate(world(), containerSkill);
+}
+
+void SkillHandle::OnDestroy() {
+  if (borrowsPlayerProgress_) RunProgress = nullptr;
 }
 
 void SkillHandle::OnEnable() {

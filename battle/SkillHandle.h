@@ -33,6 +33,7 @@ class SkillHandle : public engine::Component {
 
   // Builds the authored skill set under the container.
   void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -56,6 +57,7 @@ class SkillHandle : public engine::Component {
   MainCharacter* mainCharacter = nullptr;
 
  private:
+  bool borrowsPlayerProgress_ = false;  // RunProgress points at the player's record
   void OnSelectSkill(engine::Component* sender, const EventParam& param);
   void DisableRequirements(SkillName evolved);
   void ApplyPassive(const ICharacterSkill& passive);

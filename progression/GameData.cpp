@@ -41,6 +41,7 @@ void GameData::Awake() {
   // The profile reads the catalogue (random equipment), so the catalogue comes first.
   staticData = std::make_unique<StaticData>(sources.contentRoot);
   playerData = std::make_unique<PlayerData>(*store, *clock, *GameConfigData::Instance(), &staticData->items, this);
+  playerData->tempData = std::make_unique<PlayerTempData>(staticData->skillsData, *GameConfigData::Instance());
   entity().SetSurvivesSceneLoad(true);
 }
 

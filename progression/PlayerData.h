@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
 
+#include <memory>
+
 #include "progression/PlayerSaveData.h"
+#include "progression/PlayerTempData.h"
 
 namespace swarmbreak {
 
-// The player: the saved profile, reached through the game data root.
+// The player: the saved profile and the record of the run's skills, reached
+// through the game data root.
 class PlayerData {
  public:
   PlayerData(engine::KeyValueStore& store, const engine::WallClock& clock, const GameConfigData& config,
@@ -16,6 +20,8 @@ class PlayerData {
   bool CheckEnoughCurrency(Currency currency, int64_t number) { return saveData.GetNumber(currency) >= number; }
 
   PlayerSaveData saveData;
+  // Made with the skill catalogue once the catalogue exists.
+  std::unique_ptr<PlayerTempData> tempData;
 };
 
 }  // namespace swarmbreak

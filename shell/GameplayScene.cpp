@@ -1,10 +1,16 @@
 #include "shell/GameplayScene.h"
 
 #include "common/SoundEnums.h"
+#include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 #include "shell/SoundController.h"
 
 namespace swarmbreak {
+
+void GameplayScene::Awake() {
+  GameData* data = GameData::Instance();
+  if (data && data->playerData->tempData) data->playerData->tempData->Clear();
+}
 
 void GameplayScene::Start() {
   GameDynamicData::IsSurviveSuccess = false;
