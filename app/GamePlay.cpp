@@ -14,8 +14,7 @@ namespace swarmbreak {
 namespace {
 
 constexpr const char* kSceneTemplates[] = {"Map/Camera", "Map/Floor", "Scenes/Battle",
-                                           "Characters/Hero",
-                                           "UI/Battle/MainUI"};
+                                           "Characters/Hero"};
 
 // Listens for the end of the run and hands its summary on, once. Until the
 // battle screen offers the revive, a death ends the run as lost.
