@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AutoPicker.h"
 #include "app/AutoplayThumb.h"
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
   if (!options.positionLogPath.empty() && !world.System<swarmbreak::PositionLog>().Open(options.positionLogPath))
     return 1;
   if (options.autoplay) app.SetInputScript(swarmbreak::AutoplayThumb{});
+  // Nobody can tap a headless run's level-up offers: they are picked for it.
+  if (options.autoplay || options.run.headless) world.System<swarmbreak::AutoPicker>();
 
   swarmbreak::GameDynamicData::SelectChapterLevel = options.chapter;
   // A headless run is over when its battle is; a window stays open.

@@ -47,12 +47,14 @@ class ButtonLearnSkill : public engine::Component {
   SkillName skillType = SkillName::NONE;
   std::function<void()> ActionSelectSkill;
 
+  // What a tap does: picks this offer.
+  void Select();
+
  private:
   void ShowStars(bool evolved, int level);
   void ShowBackground(const SkillData& skill);
   void ShowTexts(const SkillData& skill, int level);
   void ShowEvolutionPartners();
-  void Select();
 };
 
 }  // namespace swarmbreak

@@ -67,6 +67,12 @@ void SkillHandle::Init(MainCharacter* hero) {
     if (!dictSkill.try_emplace(name, skill).second)
       engine::Log::Error("The hero holds two skills named " + std::string(ToString(name)) + "; the first one counts");
   }
+  // Level-ups offer only what this container can hold.
+  if (RunProgress) {
+    std::vector<SkillName> available;
+    for (const auto& [name, skill] : dictSkill) available.push_back(name);
+    RunProgress->RefreshSkillAvailable(std::move(available));
+  }
 }
 
 void SkillHandle::LogMissing(SkillName type) {

@@ -93,7 +93,8 @@ bool PlayerTempData::CheckConditionLearn(const SkillData& skillData) const {
 std::vector<const SkillData*> PlayerTempData::GetSkillsCanLearn() const {
   std::vector<const SkillData*> candidates;
   for (const SkillData* record : skills_->Skills())
-    if (CheckConditionLearn(*record)) candidates.push_back(record);
+    if ((!skillsAvailable_ || Holds(*skillsAvailable_, record->type)) && CheckConditionLearn(*record))
+      candidates.push_back(record);
   return candidates;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "common/SkillEnums.h"
@@ -44,6 +45,9 @@ class PlayerTempData {
   bool CheckConditionLearn(const SkillData& skillData) const;
   // Every skill record that may be offered, in catalogue order.
   std::vector<const SkillData*> GetSkillsCanLearn() const;
+  // The skills the hero can hold in this run (its skill container's). Only
+  // those are offered; until it is set every record may be.
+  void RefreshSkillAvailable(std::vector<SkillName> available) { skillsAvailable_ = std::move(available); }
   // Up to three of the candidates, all equally likely; the meat alone when
   // nothing can be offered.
   std::vector<const SkillData*> GetRandom3SkillToLearn() const;
@@ -68,6 +72,7 @@ class PlayerTempData {
   bool MeetsRequirements(const SkillData& skillData) const;
 
   const SkillsStaticData* skills_;
+  std::optional<std::vector<SkillName>> skillsAvailable_;
   std::vector<SkillName> learnOrder_;  // first learns, across both groups
 };
 

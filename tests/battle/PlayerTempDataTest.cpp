@@ -117,6 +117,14 @@ TEST_F(PlayerTempDataTest, WhenEverythingHeldIsAtItsTopAndTheSlotsAreFullTheOffe
   EXPECT_TRUE(run.GetSkillLearnedCanUpLevel().empty());
 }
 
+TEST_F(PlayerTempDataTest, OnlySkillsTheHeroCanHoldAreOffered) {
+  run.RefreshSkillAvailable({SkillName::PISTOL, SkillName::DAMAGE_BONUS});
+  EXPECT_EQ(Candidates(), (std::set<SkillName>{SkillName::PISTOL, SkillName::DAMAGE_BONUS}));
+  run.RefreshSkillAvailable({});
+  ASSERT_EQ(run.GetRandom3SkillToLearn().size(), 1u);
+  EXPECT_EQ(run.GetRandom3SkillToLearn()[0]->type, SkillName::DEFAULT_MEAT);
+}
+
 TEST_F(PlayerTempDataTest, TheMeatIsNeverACandidateAndJoinsNoSlot) {
   EXPECT_FALSE(Offered(SkillName::DEFAULT_MEAT));
   Learn(SkillName::DEFAULT_MEAT);
