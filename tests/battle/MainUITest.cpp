@@ -36,6 +36,8 @@ class MainUIWorld : public HeroWorld {
   ~MainUIWorld() override {
     SkillHandle::RunProgress = nullptr;
     engine::Time::SetTimeScale(1);
+    // The profile store dies with this fixture.
+    GameData::UseSources({});
   }
 
   MainUI& MakeScreen() {
