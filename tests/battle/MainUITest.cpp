@@ -164,6 +164,16 @@ TEST_F(MainUIWorld, ABossFightShowsTheBossBarInPlaceOfTheExperienceBar) {
   EXPECT_EQ(ui->tmpBossName->text, "---");
 }
 
+TEST_F(MainUIWorld, ThePauseButtonPausesAndWithoutAPauseScreenResumes) {
+  MakeHero();
+  MakeScreen();
+  ui->btnPause->Click();
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_EQ(ui->curPopup, PopupType::PAUSE);
+  ui->btnPause->Click();
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
 TEST_F(MainUIWorld, CountersUseTheShortFormat) {
   MakeHero();
   MakeScreen();
