@@ -14,7 +14,8 @@ namespace swarmbreak {
 namespace {
 
 constexpr const char* kSceneTemplates[] = {"Map/Camera", "Map/Floor", "Scenes/Battle",
-                                           "Characters/Hero"};
+                                           "Characters/Hero",
+                                           "UI/Battle/MainUI"};
 
 // Listens for the end of the run and hands its summary on, once. Until the
 // battle screen offers the revive, a death ends the run as lost.
