@@ -11,6 +11,7 @@
 #include "app/ProgramServices.h"
 #include "app/Showcase.h"
 #include "app/TestArena.h"
+#include "battle/ButtonLearnSkill.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/driver/Application.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   engine::World& world = app.world();
   content.AttachAtlas(world, app.renderer());
   services.Attach(world);
+  swarmbreak::ButtonLearnSkill::Texts = &services.texts();
   content.LoadTuning(options.tuningFile);
   if (!options.positionLogPath.empty() && !world.System<swarmbreak::PositionLog>().Open(options.positionLogPath))
     return 1;
