@@ -1,32 +1,69 @@
 #include "app/AutoplayThumb.h"
 
 #include <cmath>
+#include <string_view>
 
+#include "common/StringConst.h"
 #include "engine/core/World.h"
 #include "engine/driver/FrameDriver.h"
 #include "engine/input/Input.h"
+#include "engine/pool/PoolManager.h"
 
 namespace swarmbreak {
 namespace {
 
 constexpr long kHoldFrames = 400;
 constexpr long kPauseFrames = 20;
-constexpr float kCircle = 45;
+constexpr float kThumbReach = 45;   // pixels from where the thumb went down
+constexpr float kDangerRadius = 3;  // world units: monsters nearer push the hero away
+constexpr float kGreedRadius = 5;   // pick-ups nearer pull it
+constexpr float kTurn = 0.08f;      // how fast the heading follows the wish, per frame
+
+// Adds, for every spawned entity of `pool` within `radius` of `from`, a unit
+// push (or pull, with a negative weight) scaled by how near it is.
+engine::Vec2 Field(engine::World& world, std::string_view pool, engine::Vec2 from, float radius, float weight) {
+  engine::Vec2 sum;
+  auto* pools = world.FindSystem<engine::PoolManager>();
+  if (!pools || !pools->Find(pool)) return sum;
+  for (engine::Entity* e : pools->Spawned(pool)) {
+    const engine::Vec2 away = from - e->transform().position().xy();
+    const float distance = away.Magnitude();
+    if (distance > radius || distance < 1e-4f) continue;
+    sum += away / distance * (weight * (1 - distance / radius));
+  }
+  return sum;
+}
 
 }  // namespace
 
+engine::Vec2 AutoplayThumb::Steer(engine::World& world) {
+  // Nothing to play for: a slow circle.
+  const engine::Vec2 circling = engine::Vec2::FromAngle(frame_ * 1.4f);
+  engine::Entity* hero = world.FindWithTag(StringConst::TAG_PLAYER);
+  if (!hero) return circling;
+  const engine::Vec2 at = hero->transform().position().xy();
+  engine::Vec2 wish = circling * 0.6f;
+  wish += Field(world, StringConst::POOL_OPPONENT_NAME, at, kDangerRadius, 1.5f);
+  wish += Field(world, StringConst::POOL_EXP_NAME, at, kGreedRadius, -0.8f);
+  wish += Field(world, StringConst::POOL_ITEM_NAME, at, kGreedRadius, -1.0f);
+  if (wish.SqrMagnitude() > 1e-6f) heading_ = engine::Vec2::Lerp(heading_, wish.Normalized(), kTurn).Normalized();
+  return heading_;
+}
+
 void AutoplayThumb::operator()(engine::FrameDriver& driver) {
   using T = engine::InputEventType;
-  const engine::Vec2 screen = engine::World::Current().System<engine::Input>().screenSize();
+  engine::World& world = engine::World::Current();
+  const engine::Vec2 screen = world.System<engine::Input>().screenSize();
   const long phase = frame_ % (kHoldFrames + kPauseFrames);
-  const float angle = frame_ * 0.025f;
   ++frame_;
   if (phase == 0) {
     anchor_ = {screen.x * 0.5f, screen.y * 0.78f};
     driver.Queue({T::PointerDown, anchor_.x, anchor_.y});
   } else if (phase < kHoldFrames) {
-    const engine::Vec2 at = anchor_ + engine::Vec2{std::cos(angle), std::sin(angle)} * kCircle;
-    driver.Queue({T::PointerMove, at.x, at.y});
+    const engine::Vec2 steer = Steer(world);
+    // Screen y grows downwards.
+    const engine::Vec2 thumb = anchor_ + engine::Vec2{steer.x, -steer.y} * kThumbReach;
+    driver.Queue({T::PointerMove, thumb.x, thumb.y});
   } else if (phase == kHoldFrames) {
     driver.Queue({T::PointerUp, anchor_.x, anchor_.y});
   }

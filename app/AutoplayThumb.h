@@ -2,21 +2,28 @@
 #include "engine/core/Vector.h"
 
 namespace engine {
+class Entity;
 class FrameDriver;
-}
+class World;
+}  // namespace engine
 
 namespace swarmbreak {
 
 // A stand-in player for demos and smoke runs: puts a thumb on the lower
-// screen and circles it around, letting go and pressing again now and then.
-// It feeds the frame driver like a real finger, so its runs record and replay.
+// screen and steers the way a fair player would: away from the monsters
+// closing in, towards the gems and boxes lying near, and round in a wide
+// circle when nothing calls. It feeds the frame driver like a real finger,
+// so its runs record and replay.
 class AutoplayThumb {
  public:
   void operator()(engine::FrameDriver& driver);
 
  private:
+  engine::Vec2 Steer(engine::World& world);
+
   long frame_ = 0;
   engine::Vec2 anchor_;
+  engine::Vec2 heading_{1, 0};
 };
 
 }  // namespace swarmbreak
