@@ -17,12 +17,6 @@ SDL_Color ToSdl(Color c) {
 
 }  // namespace
 
-void DebugShapeRenderer::OnEnable() { world().System<DebugShapes>().Register(*this); }
-
-void DebugShapeRenderer::OnDisable() {
-  if (auto* shapes = world().FindSystem<DebugShapes>()) shapes->Unregister(*this);
-}
-
 void DebugShapes::Register(DebugShapeRenderer& shape) {
   shape.sequence_ = nextSequence_++;
   shapes_.push_back(&shape);
