@@ -17,14 +17,7 @@ void KunaiSkill::Fields(engine::FieldList<KunaiSkill>& f) {
       .Field("bulletSpeedOrigin", &KunaiSkill::bulletSpeedOrigin);
 }
 
-void KunaiSkill::Update() {
-  if (!owner || !owner->IsAlive() || level < 1) return;
-  ShowCycle(timeRefresh);
-  if (!WeaponCycle::IsDue(*this, timeRefresh)) return;
-  WeaponCycle::Begin(timeRefresh);
-  FindOpponent();
-  CreateBullets();
-}
+void KunaiSkill::Update() { FireOnCycle(timeRefresh); }
 
 void KunaiSkill::FindOpponent() {
   mainDirect = findOpponentSystem ? findOpponentSystem->GetDirectNearestOpponent() : engine::Vec3{};
@@ -39,10 +32,7 @@ void KunaiSkill::LevelUpChange() {
 
 void KunaiSkill::OnLevelupAnySkill(engine::Component*, const EventParam&) { RestartCoolDownBar(); }
 
-const engine::Template* KunaiSkill::CurPrefabBullet() const {
-  if (level < 1 || level > static_cast<int>(ListBulletByLevel.size())) return nullptr;
-  return ListBulletByLevel[level - 1].get();
-}
+const engine::Template* KunaiSkill::CurPrefabBullet() const { return ShotOfLevel(ListBulletByLevel); }
 
 engine::Routine KunaiSkill::Volley(engine::World& world, engine::EntityRef self, engine::Vec3 aim) {
   KunaiSkill* skill = Find<KunaiSkill>(world, self);

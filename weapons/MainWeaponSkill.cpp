@@ -1,8 +1,10 @@
 #include "weapons/MainWeaponSkill.h"
 
+#include "battle/MainCharacter.h"
 #include "common/Extentions.h"
 #include "engine/core/Clock.h"
 #include "engine/tween/Tweens.h"
+#include "weapons/WeaponCycle.h"
 #include "weapons/WeaponShots.h"
 #include "shell/SoundController.h"
 
@@ -13,6 +15,20 @@ void MainWeaponSkill::Fields(engine::FieldList<MainWeaponSkill>& f) { f.Include<
 void MainWeaponSkill::OnDisable() {
   SkillBase::OnDisable();
   isEnable = false;
+}
+
+void MainWeaponSkill::FireOnCycle(float& stamp) {
+  if (!owner || !owner->IsAlive() || level < 1) return;
+  ShowCycle(stamp);
+  if (!WeaponCycle::IsDue(*this, stamp)) return;
+  WeaponCycle::Begin(stamp);
+  FindOpponent();
+  CreateBullets();
+}
+
+const engine::Template* MainWeaponSkill::ShotOfLevel(const std::vector<engine::TemplateRef>& shots) const {
+  if (level < 1 || level > static_cast<int>(shots.size())) return nullptr;
+  return shots[level - 1].get();
 }
 
 void MainWeaponSkill::ShowCycle(float stamp) { timeRemainning = engine::Time::time() - stamp; }

@@ -1,8 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "battle/ICoolDown.h"
 #include "battle/SkillBase.h"
 #include "common/SoundEnums.h"
 #include "engine/templates/FieldList.h"
+#include "engine/templates/TemplateRef.h"
 
 namespace engine {
 class World;
@@ -35,6 +38,11 @@ class MainWeaponSkill : public SkillBase, public ICoolDown {
  protected:
   // The bar reads the time since `stamp`, which is +∞ during an attack.
   void ShowCycle(float stamp);
+  // A volley weapon's frame: with the hero alive and the weapon learned, it
+  // shows the cycle and, once `stamp` is due, begins a new one, aims and fires.
+  void FireOnCycle(float& stamp);
+  // The shot of the current level, or none beyond the authored list.
+  const engine::Template* ShotOfLevel(const std::vector<engine::TemplateRef>& shots) const;
   // A fresh cycle on the bar at the current interval.
   void RestartCoolDownBar();
   static void PlaySound(SOUND_TYPE sound);

@@ -18,14 +18,7 @@ void SkillKnife::Fields(engine::FieldList<SkillKnife>& f) {
       .Field("numberSpread", &SkillKnife::numberSpread);
 }
 
-void SkillKnife::Update() {
-  if (!owner || !owner->IsAlive() || level < 1) return;
-  ShowCycle(timeRefresh);
-  if (!WeaponCycle::IsDue(*this, timeRefresh)) return;
-  WeaponCycle::Begin(timeRefresh);
-  FindOpponent();
-  CreateBullets();
-}
+void SkillKnife::Update() { FireOnCycle(timeRefresh); }
 
 void SkillKnife::FindOpponent() {
   mainDirect = findOpponentSystem ? findOpponentSystem->GetMainDirect() : engine::Vec3{};
@@ -41,10 +34,7 @@ void SkillKnife::OnLevelupAnySkill(engine::Component*, const EventParam&) {
   RestartCoolDownBar();
 }
 
-const engine::Template* SkillKnife::CurPrefabBullet() const {
-  if (level < 1 || level > static_cast<int>(ListBulletByLevel.size())) return nullptr;
-  return ListBulletByLevel[level - 1].get();
-}
+const engine::Template* SkillKnife::CurPrefabBullet() const { return ShotOfLevel(ListBulletByLevel); }
 
 engine::Routine SkillKnife::Volley(engine::World& world, engine::EntityRef self, engine::Vec3 aim) {
   SkillKnife* skill = Find<SkillKnife>(world, self);
