@@ -30,6 +30,7 @@
 #include "progression/StaticData.h"
 #include "progression/StaticDataCheck.h"
 #include "shell/ShellComponents.h"
+#include "store/StoreComponents.h"
 #include "weapons/WeaponComponents.h"
 
 namespace swarmbreak {
@@ -41,6 +42,7 @@ void RegisterComponents() {
   engine::RegisterAnimComponents();
   engine::RegisterUiComponents();
   RegisterShellComponents();
+  RegisterStoreComponents();
   RegisterBattleComponents();
   RegisterWeaponComponents();
   RegisterShowcaseComponents();

@@ -11,6 +11,7 @@
 #include "engine/ui/RewardedVideoOverlay.h"
 #include "progression/GameData.h"
 #include "shell/SoundController.h"
+#include "store/RewardedAdService.h"
 
 namespace swarmbreak {
 
@@ -40,6 +41,7 @@ void ProgramServices::Open(const ProgramOptions& options) {
     videos_ = std::move(desktop);
   }
   videos_->Initialize();
+  RewardedAdService::UseVideos(videos_.get());
 
   texts_.SetLanguage(options.language.empty() ? engine::Localization::SystemLanguage() : options.language);
 }
@@ -57,6 +59,7 @@ bool ProgramServices::Close() {
   if (closed_) return true;
   closed_ = true;
   InGameManager::UseAnalytics(nullptr);
+  RewardedAdService::UseVideos(nullptr);
   sound_.Close();
   return !store_ || store_->Commit();
 }

@@ -14,6 +14,7 @@ class RewardedVideoService {
   virtual ~RewardedVideoService() = default;
 
   void SetListener(RewardedVideoListener* listener) { listener_ = listener; }
+  RewardedVideoListener* listener() const { return listener_; }
 
   virtual void Initialize() = 0;
   virtual void Load(const std::string& unitId) = 0;
