@@ -26,6 +26,8 @@ class BindContext {
   void Fail(const std::string& reason);
   const std::vector<std::string>& errors() const { return errors_; }
   bool ok() const { return errors_.empty(); }
+  // Takes over the faults found while binding another file.
+  void Adopt(const BindContext& other) { errors_.insert(errors_.end(), other.errors_.begin(), other.errors_.end()); }
 
   // A reference to a child of the tree being built, resolved after it is built.
   using Deferred = std::function<void(Entity& root, BindContext& ctx)>;

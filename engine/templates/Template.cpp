@@ -1,5 +1,7 @@
 #include "engine/templates/Template.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/templates/FieldCodec.h"
@@ -10,26 +12,45 @@ namespace {
 
 constexpr std::string_view kNodeKeys[] = {"name",     "tag",   "layer",      "active",  "position",
                                           "rotation", "scale", "components", "children"};
+constexpr std::string_view kIncludeKeys[] = {"template", "name", "position", "active"};
 
-bool IsNodeKey(std::string_view key) {
-  for (std::string_view k : kNodeKeys)
-    if (k == key) return true;
-  return false;
+template <size_t N>
+void FailUnknownKeys(const Json& j, const std::string_view (&keys)[N], BindContext& ctx) {
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (std::find(std::begin(keys), std::end(keys), it.key()) == std::end(keys)) {
+      FieldScope scope(ctx, it.key());
+      ctx.Fail("unknown entity field");
+    }
+}
+
+template <typename T>
+void ReadKey(const Json& j, const char* key, T& field, BindContext& ctx) {
+  if (auto it = j.find(key); it != j.end()) {
+    FieldScope scope(ctx, key);
+    FieldCodec<T>::Read(*it, field, ctx);
+  }
+}
+
+template <typename T>
+void ReadKey(const Json& j, const char* key, std::optional<T>& field, BindContext& ctx) {
+  if (!j.contains(key)) return;
+  ReadKey(j, key, field.emplace(), ctx);
+}
+
+void ParseInclude(const Json& j, Template::Node& node, BindContext& ctx) {
+  FailUnknownKeys(j, kIncludeKeys, ctx);
+  Template::Node::Include& include = node.include.emplace();
+  ReadKey(j, "template", include.path, ctx);
+  ReadKey(j, "name", include.name, ctx);
+  ReadKey(j, "position", include.position, ctx);
+  ReadKey(j, "active", include.active, ctx);
 }
 
 void ParseNode(const Json& j, Template::Node& node, BindContext& ctx, const TemplateLibrary& library) {
   if (!j.is_object()) return ctx.Fail("expected an entity object");
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (!IsNodeKey(it.key())) {
-      FieldScope scope(ctx, it.key());
-      ctx.Fail("unknown entity field");
-    }
-  auto read = [&](const char* key, auto& field) {
-    if (auto it = j.find(key); it != j.end()) {
-      FieldScope scope(ctx, key);
-      FieldCodec<std::decay_t<decltype(field)>>::Read(*it, field, ctx);
-    }
-  };
+  if (j.contains("template")) return ParseInclude(j, node, ctx);
+  FailUnknownKeys(j, kNodeKeys, ctx);
+  auto read = [&](const char* key, auto& field) { ReadKey(j, key, field, ctx); };
   read("name", node.name);
   read("tag", node.tag);
   read("active", node.active);
@@ -79,6 +100,10 @@ std::unique_ptr<Template> Template::Parse(std::string resourcePath, const Json& 
                                           const TemplateLibrary& library) {
   Node root;
   ParseNode(json, root, ctx, library);
+  if (root.include) {
+    ctx.Fail("a template's root cannot be another template");
+    root = Node{};
+  }
   if (root.name.empty()) {
     auto slash = resourcePath.find_last_of('/');
     root.name = slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1);
@@ -86,7 +111,8 @@ std::unique_ptr<Template> Template::Parse(std::string resourcePath, const Json& 
   return std::unique_ptr<Template>(new Template(std::move(resourcePath), std::move(root)));
 }
 
-Entity* Template::BuildNode(const Node& node, World& world, Entity* parent, BindContext& ctx) const {
+Entity* Template::BuildNode(const Node& node, World& world, Entity* parent, BindContext& ctx, int depth) const {
+  if (node.include) return BuildInclude(*node.include, world, parent, ctx, depth);
   Entity* e = world.CreateEntity(node.name, parent);
   e->SetTag(node.tag);
   e->SetLayer(node.layer);
@@ -100,14 +126,37 @@ Entity* Template::BuildNode(const Node& node, World& world, Entity* parent, Bind
     Component* c = spec.type->add(*e);
     spec.type->bind(*c, spec.fields, ctx);
   }
-  for (const Node& child : node.children) BuildNode(child, world, e, ctx);
+  for (const Node& child : node.children) BuildNode(child, world, e, ctx, depth);
+  return e;
+}
+
+Entity* Template::BuildInclude(const Node::Include& include, World& world, Entity* parent, BindContext& ctx,
+                               int depth) const {
+  FieldScope scope(ctx, "template");
+  const Template* other = ctx.library() ? ctx.library()->Load(include.path) : nullptr;
+  if (!other) {
+    ctx.Fail("no template '" + include.path + "'");
+    return nullptr;
+  }
+  if (depth >= kMaxIncludeDepth) {
+    ctx.Fail("templates nest deeper than " + std::to_string(kMaxIncludeDepth) + " (one includes itself?)");
+    return nullptr;
+  }
+  // Its references point into its own tree, so they are resolved on it.
+  BindContext own(other->path_, ctx.library());
+  Entity* e = other->BuildNode(other->root_, world, parent, own, depth + 1);
+  own.RunDeferred(*e);
+  ctx.Adopt(own);
+  if (include.name) e->SetName(*include.name);
+  if (include.position) e->transform().SetLocalPosition(*include.position);
+  if (include.active && parent) e->SetActive(*include.active);
   return e;
 }
 
 Entity* Template::BuildInactive(World& world, Entity* parent, BindContext& ctx) const {
   // The root is built detached and inactive so no hook runs before every
   // field is bound; it is attached to `parent` afterwards.
-  Entity* root = BuildNode(root_, world, nullptr, ctx);
+  Entity* root = BuildNode(root_, world, nullptr, ctx, 0);
   ctx.RunDeferred(*root);
   if (parent) root->transform().SetParent(&parent->transform(), false);
   return root;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ class TemplateLibrary;
 //   {"name": "Monster", "tag": "Enemy", "layer": "Enemy", "active": true,
 //    "position": [0, 0], "rotation": 0, "scale": [1, 1],
 //    "components": [{"type": "MonsterBase", "moveSpeed": 1.5}],
-//    "children": [{"name": "Body", ...}]}
+//    "children": [{"name": "Body", ...}, {"template": "UI/Battle/PauseUI", "active": false}]}
+// A child naming a "template" is that template's tree, built with its own
+// references to its own children; it may set its name, position and
+// activity, and nothing else.
 class Template final : public Prefab {
  public:
   struct ComponentSpec {
@@ -32,7 +36,18 @@ class Template final : public Prefab {
     Vec3 scale = Vec3::One();
     std::vector<ComponentSpec> components;
     std::vector<Node> children;
+    // Set when the node is another template's tree.
+    struct Include {
+      std::string path;
+      std::optional<std::string> name;
+      std::optional<Vec3> position;
+      std::optional<bool> active;
+    };
+    std::optional<Include> include;
   };
+  // Templates inside templates end here, so that one including itself is a
+  // fault rather than a hang.
+  static constexpr int kMaxIncludeDepth = 16;
 
   // Parses `json`; faults are added to ctx and the faulty parts left out.
   static std::unique_ptr<Template> Parse(std::string resourcePath, const Json& json, BindContext& ctx,
@@ -49,7 +64,9 @@ class Template final : public Prefab {
 
  private:
   Template(std::string path, Node root) : path_(std::move(path)), root_(std::move(root)) {}
-  Entity* BuildNode(const Node& node, World& world, Entity* parent, BindContext& ctx) const;
+  Entity* BuildNode(const Node& node, World& world, Entity* parent, BindContext& ctx, int depth) const;
+  Entity* BuildInclude(const Node::Include& include, World& world, Entity* parent, BindContext& ctx,
+                       int depth) const;
 
   std::string path_;
   Node root_;

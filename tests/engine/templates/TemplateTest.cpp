@@ -141,6 +141,46 @@ TEST_F(Templates, FaultsNameTheFileTheFieldAndTheReason) {
   EXPECT_TRUE(log.Contains("Monsters/Bad: Monster.body: no child at path 'Legs'"));
 }
 
+TEST_F(Templates, AChildCanBeAnotherTemplateWithItsOwnReferences) {
+  auto& library = TemplateLibrary::Instance();
+  library.Add("Effects/Puff", Json::parse(R"({"name": "Puff"})"));
+  library.Add("Monsters/Slime", Json::parse(kSlime));
+  library.Add("Packs/Pair", Json::parse(R"({"children": [
+      {"template": "Monsters/Slime", "name": "Left", "position": [-3, 0], "active": false},
+      {"template": "Monsters/Slime"},
+      {"name": "Leader", "components": [{"type": "Monster", "body": "Left/Body"}]}]})"));
+  LogCapture log;
+  Entity* pack = library.Load("Packs/Pair")->Instantiate(world);
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+
+  Entity* left = pack->transform().Find("Left") ? &pack->transform().Find("Left")->entity() : nullptr;
+  ASSERT_NE(left, nullptr);
+  EXPECT_FALSE(left->activeSelf());
+  EXPECT_EQ(left->transform().localPosition(), Vec3(-3, 0, 0));
+  auto* leftSlime = left->GetComponent<Monster>();
+  ASSERT_NE(leftSlime, nullptr);
+  EXPECT_EQ(leftSlime->hp, 40);
+  ASSERT_NE(leftSlime->body, nullptr);
+  EXPECT_EQ(&leftSlime->body->entity(), &left->transform().Find("Body")->entity())
+      << "the included tree's paths are its own";
+  ASSERT_NE(pack->transform().Find("Slime"), nullptr) << "without a name the included root keeps its own";
+  auto* leader = pack->transform().Find("Leader")->entity().GetComponent<Monster>();
+  EXPECT_EQ(leader->body, leftSlime->body) << "the outer tree reaches into an included one";
+}
+
+TEST_F(Templates, IncludesThatCannotBeBuiltAreFaults) {
+  LogCapture log;
+  auto& library = TemplateLibrary::Instance();
+  library.Add("Loops/Self", Json::parse(R"({"children": [{"template": "Loops/Self"}]})"));
+  library.Add("Packs/Bad", Json::parse(R"({"children": [{"template": "Monsters/Nothing"},
+                                                       {"template": "Loops/Self", "tag": "Enemy"}]})"));
+  EXPECT_NE(library.Load("Loops/Self")->Instantiate(world), nullptr);
+  EXPECT_TRUE(log.Contains("templates nest deeper than"));
+  library.Load("Packs/Bad")->Instantiate(world);
+  EXPECT_TRUE(log.Contains("Packs/Bad: template: no template 'Monsters/Nothing'"));
+  EXPECT_TRUE(log.Contains("Packs/Bad: children[1].tag: unknown entity field"));
+}
+
 TEST_F(Templates, MissingTemplateIsReportedOnceAndGivesNull) {
   LogCapture log;
   EXPECT_EQ(TemplateLibrary::Instance().Load("Props/Nothing"), nullptr);
