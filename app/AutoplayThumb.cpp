@@ -1,5 +1,6 @@
 #include "app/AutoplayThumb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -36,9 +37,9 @@ engine::Vec2 Field(engine::World& world, std::string_view pool, engine::Vec2 fro
 
 }  // namespace
 
-engine::Vec2 AutoplayThumb::Steer(engine::World& world) {
-  // Nothing to play for: a slow circle.
-  const engine::Vec2 circling = engine::Vec2::FromAngle(frame_ * 1.4f);
+engine::Vec2 AutoplayThumb::Steer(engine::World& world, long framesPassed) {
+  // Nothing to play for: small circles on the spot, where the weapons reach what comes.
+  const engine::Vec2 circling = engine::Vec2::FromAngle(frame_ * 0.2f);
   engine::Entity* hero = world.FindWithTag(StringConst::TAG_PLAYER);
   if (!hero) return circling;
   const engine::Vec2 at = hero->transform().position().xy();
@@ -46,7 +47,8 @@ engine::Vec2 AutoplayThumb::Steer(engine::World& world) {
   wish += Field(world, StringConst::POOL_OPPONENT_NAME, at, kDangerRadius, 1.5f);
   wish += Field(world, StringConst::POOL_EXP_NAME, at, kGreedRadius, -0.8f);
   wish += Field(world, StringConst::POOL_ITEM_NAME, at, kGreedRadius, -1.0f);
-  if (wish.SqrMagnitude() > 1e-6f) heading_ = engine::Vec2::Lerp(heading_, wish.Normalized(), kTurn).Normalized();
+  const float turn = 1 - std::pow(1 - kTurn, static_cast<float>(framesPassed));
+  if (wish.SqrMagnitude() > 1e-6f) heading_ = engine::Vec2::Lerp(heading_, wish.Normalized(), turn).Normalized();
   return heading_;
 }
 
@@ -54,18 +56,25 @@ void AutoplayThumb::operator()(engine::FrameDriver& driver) {
   using T = engine::InputEventType;
   engine::World& world = engine::World::Current();
   const engine::Vec2 screen = world.System<engine::Input>().screenSize();
-  const long phase = frame_ % (kHoldFrames + kPauseFrames);
-  ++frame_;
-  if (phase == 0) {
+  const long now = static_cast<long>(world.clock().frameCount);
+  const long framesPassed = std::max(1L, now - frame_);
+  frame_ = now;
+  const long cycle = now / (kHoldFrames + kPauseFrames);
+  const bool inHold = now % (kHoldFrames + kPauseFrames) < kHoldFrames;
+  // The thumb lifts now and then, as a real one does; at least for a tick.
+  if (holding_ && (cycle != heldCycle_ || !inHold)) {
+    holding_ = false;
+    driver.Queue({T::PointerUp, anchor_.x, anchor_.y});
+  } else if (!holding_ && inHold) {
+    holding_ = true;
+    heldCycle_ = cycle;
     anchor_ = {screen.x * 0.5f, screen.y * 0.78f};
     driver.Queue({T::PointerDown, anchor_.x, anchor_.y});
-  } else if (phase < kHoldFrames) {
-    const engine::Vec2 steer = Steer(world);
+  } else if (holding_) {
+    const engine::Vec2 steer = Steer(world, framesPassed);
     // Screen y grows downwards.
     const engine::Vec2 thumb = anchor_ + engine::Vec2{steer.x, -steer.y} * kThumbReach;
     driver.Queue({T::PointerMove, thumb.x, thumb.y});
-  } else if (phase == kHoldFrames) {
-    driver.Queue({T::PointerUp, anchor_.x, anchor_.y});
   }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/driver/FrameDriver.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 
@@ -43,7 +46,12 @@ bool FrameDriver::Advance(double realSeconds) {
     input_.Queue(event);
   }
   queued_.clear();
-  world_.Frame(realSeconds * speed_);
+  // A fast run plays several frames of ordinary length per tick rather than
+  // one long frame: shots, contacts and timers then see the steps they see
+  // at normal speed, and the frame-time cap never eats game time.
+  const int frames = std::max(1, static_cast<int>(std::ceil(speed_ - 1e-9)));
+  const double gameSeconds = realSeconds * speed_ / frames;
+  for (int i = 0; i < frames; ++i) world_.Frame(gameSeconds);
   return !replay_.outOfStep();
 }
 

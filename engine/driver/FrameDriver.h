@@ -34,7 +34,8 @@ class FrameDriver {
   uint64_t replaySeed() const { return replay_.seed(); }
   bool replayOutOfStep() const { return replay_.outOfStep(); }
 
-  // Game time played per second of real time.
+  // Game time played per second of real time; above 1 a tick plays as many
+  // frames of ordinary length.
   void SetSpeed(double speed) { speed_ = speed; }
   double speed() const { return speed_; }
 

@@ -181,3 +181,25 @@ TEST(DriverReplay, FilesThatAreNotRecordingsAreRefused) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(DriverSpeed, AFastTickPlaysOrdinaryFramesAndLosesNoGameTime) {
+  struct Case {
+    double speed;
+    int64_t frames;
+  };
+  for (Case c : {Case{1, 1}, Case{0.5, 1}, Case{4, 4}, Case{20, 20}, Case{2.5, 3}}) {
+    SCOPED_TRACE(c.speed);
+    World world;
+    FrameDriver driver(world);
+    driver.SetSpeed(c.speed);
+    for (int tick = 0; tick < 30; ++tick) driver.Advance(1.0 / 60);
+    EXPECT_EQ(world.clock().frameCount, 30 * c.frames);
+    EXPECT_NEAR(world.clock().time, 0.5 * c.speed, 1e-6) << "even 20× is under the frame-time cap per frame";
+  }
+}
+
+}  // namespace
+}  // namespace engine
