@@ -18,6 +18,7 @@ const char* const kUsage =
     "  --screenshot FILE     write a PNG of the screen ...\n"
     "  --at SECONDS          ... at this game time (default 0); headless runs then stop\n"
     "  --position-log FILE   write a checksum of all positions every frame\n"
+    "  --pool-log FILE       write the size of every pool each second of game time\n"
     "  --scene NAME          GamePlay (default), Showcase, TestArena or InterfaceDemo\n"
     "  --chapter N           the campaign chapter the battle plays (default 1)\n"
     "  --tuning FILE         a tuning record to play with instead of the content's\n"
@@ -99,6 +100,8 @@ bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::strin
       run.screenshotPath = v;
     } else if (arg == "--position-log" && value(v)) {
       options.positionLogPath = v;
+    } else if (arg == "--pool-log" && value(v)) {
+      options.poolLogPath = v;
     } else if (arg == "--profile" && value(v) && !v.empty()) {
       options.profileFolder = v;
     } else if (arg == "--videos" && value(v) && VideoOutcomeNamed(v)) {

@@ -21,6 +21,8 @@ struct ProgramOptions {
   std::string tuningFile;
   // One checksum of every position per frame, to compare runs.
   std::string positionLogPath;
+  // Every game second, the size of each pool, to watch a long run for growth.
+  std::string poolLogPath;
   // The folder of the profile database; empty: the platform's data folder.
   std::string profileFolder;
   // Every rewarded video goes this way; none: the desktop's count-down video.

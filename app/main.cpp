@@ -7,6 +7,7 @@
 #include "app/GameContent.h"
 #include "app/GamePlay.h"
 #include "app/InterfaceDemo.h"
+#include "app/PoolLog.h"
 #include "app/PositionLog.h"
 #include "app/ProgramServices.h"
 #include "app/Showcase.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   content.LoadTuning(options.tuningFile);
   if (!options.positionLogPath.empty() && !world.System<swarmbreak::PositionLog>().Open(options.positionLogPath))
     return 1;
+  if (!options.poolLogPath.empty() && !world.System<swarmbreak::PoolLog>().Open(options.poolLogPath)) return 1;
   if (options.autoplay) app.SetInputScript(swarmbreak::AutoplayThumb{});
   // Nobody can tap a headless run's level-up offers: they are picked for it.
   if (options.autoplay || options.run.headless) world.System<swarmbreak::AutoPicker>();
