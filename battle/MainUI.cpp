@@ -127,13 +127,6 @@ void MainUI::ShowPopupLearnSkill() { Open(PopupType::LEARN_SKILL, false); }
 
 void MainUI::Pause() {
   SoundController::Instance()->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
-  // Without a pause screen to resume from, the button itself resumes.
-  if (curPopup == PopupType::PAUSE && !GetPopup(PopupType::PAUSE)) {
-    lastPopup = curPopup;
-    curPopup = PopupType::NONE;
-    engine::Time::SetTimeScale(1);
-    return;
-  }
   PauseGame();
   Open(PopupType::PAUSE, false);
 }
