@@ -19,7 +19,7 @@ const char* const kUsage =
     "  --at SECONDS          ... at this game time (default 0); headless runs then stop\n"
     "  --position-log FILE   write a checksum of all positions every frame\n"
     "  --pool-log FILE       write the size of every pool each second of game time\n"
-    "  --scene NAME          GamePlay (default), Showcase, TestArena or InterfaceDemo\n"
+    "  --scene NAME          GamePlay (default), Home, Showcase, TestArena or InterfaceDemo\n"
     "  --chapter N           the campaign chapter the battle plays (default 1)\n"
     "  --tuning FILE         a tuning record to play with instead of the content's\n"
     "  --content DIR         the content folder (default: the source tree's)\n"

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/HomeWaiting.h"
 #include "app/InterfaceDemo.h"
 #include "app/ShowcaseComponents.h"
 #include "battle/BattleComponents.h"
@@ -47,6 +48,7 @@ void RegisterComponents() {
   RegisterWeaponComponents();
   RegisterShowcaseComponents();
   InterfaceDemo::Register();
+  HomeWaiting::Register();
 }
 
 // Collects every error logged while it lives (the loaders report their

@@ -42,6 +42,7 @@ class ProgramServices {
   engine::SoundSystem& sound() { return sound_; }
   engine::KeyValueStore& store() { return *store_; }
   engine::RewardedVideoService& videos() { return *videos_; }
+  const engine::WallClock& clock() const { return clock_; }
   const engine::Localization& texts() const { return texts_; }
 
  private:

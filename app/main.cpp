@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
 #include "app/GamePlay.h"
+#include "app/HomeWaiting.h"
 #include "app/InterfaceDemo.h"
 #include "app/PoolLog.h"
 #include "app/PositionLog.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     PrintRunSummary(run);
     if (headless) app.Quit();
   });
+  swarmbreak::RegisterHome(world, services.texts(), services.clock());
   swarmbreak::RegisterTestArena(world);
   swarmbreak::RegisterShowcase(world);
   swarmbreak::RegisterInterfaceDemo(world, services.videos(), services.texts(), services.store());
