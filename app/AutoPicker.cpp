@@ -27,20 +27,18 @@ int AutoPicker::Preference(const ButtonLearnSkill& offer) {
 void AutoPicker::AfterRoutines() {
   // The chooser pauses the game; nothing to look for while it runs.
   if (engine::Time::timeScale() > 0) {
-    shownSince_ = -1;
+    think_.Reset();
     return;
   }
   PopupLearnSkill* popup = world_.FindObjectOfType<PopupLearnSkill>();
   if (!popup || popup->pendingPicks() <= 0) return;
-  const double now = world_.clock().unscaledTime;
-  if (shownSince_ < 0) shownSince_ = now;
-  if (now - shownSince_ < kThinkSeconds) return;
+  if (!think_.Over(world_.clock().unscaledTime)) return;
   ButtonLearnSkill* best = nullptr;
   for (ButtonLearnSkill* offer : popup->btnSkills)
     if (offer && offer->entity().activeInHierarchy() && offer->skillType != SkillName::NONE &&
         (!best || Preference(*offer) > Preference(*best)))
       best = offer;
-  shownSince_ = -1;
+  think_.Reset();
   if (best) best->Select();
 }
 

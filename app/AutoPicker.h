@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ThinkTime.h"
 #include "engine/core/WorldSystem.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class AutoPicker : public engine::WorldSystem {
   static int Preference(const ButtonLearnSkill& offer);
 
   engine::World& world_;
-  double shownSince_ = -1;
+  ThinkTime think_{kThinkSeconds};
 };
 
 }  // namespace swarmbreak

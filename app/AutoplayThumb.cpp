@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/StringConst.h"
+#include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/driver/FrameDriver.h"
 #include "engine/input/Input.h"
@@ -61,11 +62,14 @@ void AutoplayThumb::operator()(engine::FrameDriver& driver) {
   frame_ = now;
   const long cycle = now / (kHoldFrames + kPauseFrames);
   const bool inHold = now % (kHoldFrames + kPauseFrames) < kHoldFrames;
+  // Nothing to steer while the game is paused or before the hero is there;
+  // a press then would land on whatever window is up.
+  const bool steering = engine::Time::timeScale() > 0 && world.FindWithTag(StringConst::TAG_PLAYER);
   // The thumb lifts now and then, as a real one does; at least for a tick.
-  if (holding_ && (cycle != heldCycle_ || !inHold)) {
+  if (holding_ && (cycle != heldCycle_ || !inHold || !steering)) {
     holding_ = false;
     driver.Queue({T::PointerUp, anchor_.x, anchor_.y});
-  } else if (!holding_ && inHold) {
+  } else if (!holding_ && inHold && steering) {
     holding_ = true;
     heldCycle_ = cycle;
     anchor_ = {screen.x * 0.5f, screen.y * 0.78f};

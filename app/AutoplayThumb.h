@@ -15,6 +15,8 @@ namespace swarmbreak {
 // circle when nothing calls. It feeds the frame driver like a real finger,
 // so its runs record and replay. It keeps time in game frames, so a fast run
 // (several frames per tick) is played the same way, only in coarser touches.
+// It keeps off the screen while the game is paused: the windows that pause
+// it are answered by the autoplay's own pickers.
 class AutoplayThumb {
  public:
   void operator()(engine::FrameDriver& driver);

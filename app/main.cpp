@@ -2,6 +2,8 @@
 #include <string>
 
 #include "app/AutoPicker.h"
+#include "app/AutoResultFinisher.h"
+#include "app/AutoReviver.h"
 #include "app/AutoplayThumb.h"
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
@@ -28,10 +30,17 @@ int CheckContent(swarmbreak::GameContent& content) {
   return faults.empty() ? 0 : 1;
 }
 
+// ", revived once" and so on; nothing for a run without a revive.
+std::string Revives(int count) {
+  if (count == 0) return {};
+  if (count == 1) return ", revived once";
+  return ", revived " + std::to_string(count) + " times";
+}
+
 void PrintRunSummary(const swarmbreak::RunSummary& run) {
   const int seconds = static_cast<int>(run.seconds);
-  std::printf("%s after %02d:%02d, level %d, %d kills, %d gold\n", run.survived ? "survived" : "died", seconds / 60,
-              seconds % 60, run.level, run.kills, run.gold);
+  std::printf("%s after %02d:%02d, level %d, %d kills, %d gold%s\n", run.survived ? "survived" : "died",
+              seconds / 60, seconds % 60, run.level, run.kills, run.gold, Revives(run.revives).c_str());
   std::fflush(stdout);
 }
 
@@ -67,7 +76,13 @@ int main(int argc, char** argv) {
   if (!options.poolLogPath.empty() && !world.System<swarmbreak::PoolLog>().Open(options.poolLogPath)) return 1;
   if (options.autoplay) app.SetInputScript(swarmbreak::AutoplayThumb{});
   // Nobody can tap a headless run's level-up offers: they are picked for it.
+  // Its revive offer is left to run out.
   if (options.autoplay || options.run.headless) world.System<swarmbreak::AutoPicker>();
+  // The autoplay plays the run's end as well: the revive video, then home.
+  if (options.autoplay) {
+    world.System<swarmbreak::AutoReviver>();
+    world.System<swarmbreak::AutoResultFinisher>();
+  }
 
   swarmbreak::GameDynamicData::SelectChapterLevel = options.chapter;
   // A headless run is over when its battle is; a window stays open.
