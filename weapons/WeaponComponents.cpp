@@ -4,7 +4,10 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletBaseNew.h"
+#include "weapons/ChestRewardUI.h"
+#include "weapons/ChestRewardUI_RV.h"
 #include "weapons/ExplosionBullet.h"
+#include "weapons/ItemSkillReward.h"
 #include "weapons/KatanaS.h"
 #include "weapons/KatanaSkill.h"
 #include "weapons/KunaiS.h"
@@ -34,6 +37,9 @@ void RegisterWeaponComponents() {
   registry.Add<KatanaS>("KatanaS");
   registry.Add<SkillKnife>("SkillKnife");
   registry.Add<SkillClaw>("SkillClaw");
+  registry.Add<ChestRewardUI>("ChestRewardUI");
+  registry.Add<ChestRewardUI_RV>("ChestRewardUI_RV");
+  registry.Add<ItemSkillReward>("ItemSkillReward");
   EnemyBase::OnWeaponContact = &WeaponHitTable::OnContact;
   EnemyBase::OnWeaponContactStay = &WeaponHitTable::OnContactStay;
 }
