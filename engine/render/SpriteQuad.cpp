@@ -1,6 +1,7 @@
 #include "engine/render/SpriteQuad.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/SpriteBatch.h"
 
@@ -25,6 +26,15 @@ bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placemen
     corners[i] = {{screen.x, screen.y}, color, uv[i]};
     minX = std::min(minX, screen.x), maxX = std::max(maxX, screen.x);
     minY = std::min(minY, screen.y), maxY = std::max(maxY, screen.y);
+  }
+  // A mirrored placement (flipX) puts the corners round the other way; taken
+  // in the usual order again, with their texture points, the quad covers the
+  // same pixels and the software renderer copies it as a flipped rectangle
+  // instead of drawing two triangles.
+  const SDL_FPoint a = corners[0].position, b = corners[1].position, d = corners[3].position;
+  if ((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x) < 0) {
+    std::swap(corners[0], corners[1]);
+    std::swap(corners[2], corners[3]);
   }
   return maxX >= view.view.x && minX <= view.view.x + view.view.w && maxY >= view.view.y &&
          minY <= view.view.y + view.view.h;
