@@ -32,7 +32,10 @@ bool IsExpTag(std::string_view tag) {
 // How long the effect's particles take to play out; zero when it has none
 // that end on their own (its other parts then decide when it goes).
 float PlayOutSeconds(engine::Entity& effect) {
-  std::vector<engine::ParticleSystem*> systems;
+  // Kept from call to call: every death asks, and a steady battle frame
+  // allocates nothing.
+  static std::vector<engine::ParticleSystem*> systems;
+  systems.clear();
   effect.GetComponentsInChildren(systems, true);
   float longest = 0;
   for (const engine::ParticleSystem* system : systems) {
