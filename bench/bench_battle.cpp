@@ -1,0 +1,446 @@
+// The real battle scene, built from the shipped templates as the program
+// builds it, held at a fixed crowd: chapter 1's monster kinds around a hero
+// that cannot die, its four main weapons at level 5 firing, gems on the
+// ground in proportion. Whatever dies is topped up between frames, so every
+// measured frame plays the same load.
+//
+// Per load it reports one frame's simulation (update, fixed steps, routines,
+// tweens, contacts), the physics steps in it, drawing it with the software
+// renderer, the heap allocations of a frame and the peak memory; a second
+// benchmark draws the frame's own sprites through a bare geometry loop, the
+// floor under the batched draw. The Counted/ runs play a fixed number of
+// frames for instruction counts under callgrind (bench/battle_callgrind.sh).
+#include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AutoPicker.h"
+#include "app/CommandLine.h"
+#include "app/GameContent.h"
+#include "app/GamePlay.h"
+#include "app/ProgramServices.h"
+#include "battle/ButtonLearnSkill.h"
+#include "battle/EnemyBase.h"
+#include "battle/ICharacterSkill.h"
+#include "battle/MainCharacter.h"
+#include "battle/SkillHandle.h"
+#include "battle/SpawnerMananger.h"
+#include "common/StringConst.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/driver/Application.h"
+#include "engine/pool/PoolManager.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/templates/Template.h"
+#include "engine/templates/TemplateLibrary.h"
+#include "progression/GameDynamicData.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace {
+
+using namespace swarmbreak;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr SkillName kMainWeapons[] = {SkillName::PISTOL, SkillName::SWORD, SkillName::KNIFE, SkillName::CLAW};
+constexpr int kWeaponLevel = 5;
+// One gem on the ground for every four monsters.
+constexpr int kMonstersPerGem = 4;
+// Long enough for a fresh crowd to close in and pack round the hero, for the
+// first kills to be made and for every pool and list to reach its size.
+constexpr int kWarmUpFrames = 600;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Timestamps the phases of a frame from the world's own hooks: one system
+// runs before every other, one right after the sprite draw (the render
+// system is at order 0) and around the physics, one after everything.
+struct FramePhases {
+  Clock::time_point start, drawStart, worldDrawn, end, physicsStart;
+  double physics = 0;
+  int fixedSteps = 0;
+};
+
+class PhaseMark : public engine::WorldSystem {
+ public:
+  enum class Place { First, AfterWorldDraw, Last };
+  PhaseMark(FramePhases& phases, Place place) : phases_(phases), place_(place) {}
+  int order() const override {
+    switch (place_) {
+      case Place::First: return INT_MIN;
+      case Place::AfterWorldDraw: return 1;
+      case Place::Last: return INT_MAX;
+    }
+    return 0;
+  }
+  void BeforeUpdate() override {
+    if (place_ != Place::First) return;
+    phases_.start = Clock::now();
+    phases_.physics = 0;
+    phases_.fixedSteps = 0;
+  }
+  void FixedStep() override {
+    if (place_ == Place::First) {
+      phases_.physicsStart = Clock::now();
+    } else if (place_ == Place::AfterWorldDraw) {
+      phases_.physics += Seconds(Clock::now() - phases_.physicsStart);
+      ++phases_.fixedSteps;
+    }
+  }
+  void Render() override {
+    const auto now = Clock::now();
+    if (place_ == Place::First) phases_.drawStart = now;
+    if (place_ == Place::AfterWorldDraw) phases_.worldDrawn = now;
+    if (place_ == Place::Last) phases_.end = now;
+  }
+
+ private:
+  FramePhases& phases_;
+  Place place_;
+};
+
+// A world system is made by World::System<T>() from the world alone; these
+// three carry their place in their type.
+template <PhaseMark::Place P>
+class PhaseMarkAt : public PhaseMark {
+ public:
+  static FramePhases* phases;
+  explicit PhaseMarkAt(engine::World&) : PhaseMark(*phases, P) {}
+};
+template <PhaseMark::Place P>
+FramePhases* PhaseMarkAt<P>::phases = nullptr;
+
+// A monster kind as chapter 1 last names it.
+struct MonsterKind {
+  const engine::Template* prefab = nullptr;
+  int hp = 1;
+  float mSpeed = 1;
+};
+
+std::string PeakMemoryLine(const char* key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(key, 0) == 0) return line;
+  return {};
+}
+
+double PeakMemoryMB() {
+  const std::string line = PeakMemoryLine("VmHWM:");
+  return line.empty() ? 0 : std::stod(line.substr(6)) / 1024.0;
+}
+
+// Starts the peak over from what is resident now.
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The program's start-up (app/main.cpp) with a software renderer drawing on
+// an off-screen surface of the window's size, and the battle scene loaded.
+class Battle {
+ public:
+  Battle() : content_(SWARMBREAK_CONTENT_DIR), services_(SWARMBREAK_CONTENT_DIR), app_(RunOptionsFor()) {
+    engine::Log::SetQuiet(true);
+    options_.run = RunOptionsFor();
+    options_.profileFolder = profileFolder_.string();
+    std::filesystem::create_directories(profileFolder_);
+    if (!app_.Start() || !content_.Prepare()) std::abort();
+    services_.Open(options_);
+    engine::World& world = app_.world();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, engine::Application::kWindowWidth,
+                                              engine::Application::kWindowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    content_.AttachAtlas(world, renderer_);
+    services_.Attach(world);
+    ButtonLearnSkill::Texts = &services_.texts();
+    content_.LoadTuning();
+    world.System<AutoPicker>();
+    PhaseMarkAt<PhaseMark::Place::First>::phases = &phases_;
+    PhaseMarkAt<PhaseMark::Place::AfterWorldDraw>::phases = &phases_;
+    PhaseMarkAt<PhaseMark::Place::Last>::phases = &phases_;
+    world.System<PhaseMarkAt<PhaseMark::Place::First>>();
+    world.System<PhaseMarkAt<PhaseMark::Place::AfterWorldDraw>>();
+    world.System<PhaseMarkAt<PhaseMark::Place::Last>>();
+    GameDynamicData::SelectChapterLevel = 1;
+    RegisterGamePlay(world, [](const RunSummary&) {});
+    world.scenes().LoadScene(kGamePlayScene);
+    for (int i = 0; i < 3; ++i) Frame();
+    TakeOverTheField();
+  }
+
+  ~Battle() {
+    app_.world().System<engine::RenderSystem>().SetRenderer(nullptr);
+    services_.Close();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    std::filesystem::remove_all(profileFolder_);
+  }
+
+  engine::World& world() { return app_.world(); }
+  SDL_Renderer* renderer() const { return renderer_; }
+  const FramePhases& phases() const { return phases_; }
+
+  // Sets the crowd and plays until it has settled at that size.
+  void Hold(int monsters) {
+    monsters_ = monsters;
+    ResetPeakMemory();
+    const std::vector<engine::Entity*>& living = Living();
+    for (size_t i = static_cast<size_t>(monsters); i < living.size(); ++i) Pools().Despawn(*living[i]);
+    SpreadCrowd();
+    // Nothing is drawn while the crowd settles: the frames go faster.
+    auto& render = world().System<engine::RenderSystem>();
+    render.SetRenderer(nullptr);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+      TopUp();
+      Frame();
+    }
+    render.SetRenderer(renderer_);
+  }
+
+  // The load put back as it was, then one frame, timed by its phases; the
+  // allocations are those of the frame alone.
+  [[gnu::noinline]] long PlayFrame() {
+    TopUp();
+    engine::testing::AllocationCounter allocations;
+    Frame();
+    return allocations.count();
+  }
+
+  int LiveMonsters() { return static_cast<int>(Living().size()); }
+  int GemsOnTheGround() { return static_cast<int>(Pools().Spawned(StringConst::POOL_EXP_NAME).size()); }
+  int Shots() { return static_cast<int>(Pools().Spawned(StringConst::POOL_BULLET_NAME).size()); }
+  float TimeScale() { return world().clock().timeScale; }
+  int WeaponsAtLevel() {
+    int n = 0;
+    for (SkillName weapon : kMainWeapons)
+      if (ICharacterSkill* skill = skills_->GetSkill(weapon); skill && skill->Level() == kWeaponLevel) ++n;
+    return n;
+  }
+
+ private:
+  static engine::RunOptions RunOptionsFor() {
+    engine::RunOptions run;
+    run.headless = true;
+    run.seed = 1;
+    return run;
+  }
+
+  engine::PoolManager& Pools() { return world().System<engine::PoolManager>(); }
+
+  void Frame() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    app_.driver().Advance(kFrameSeconds);
+  }
+
+  // The bench holds the crowd instead of the chapter's schedule: the spawner
+  // stops spawning but keeps its attack table for the kinds brought in here,
+  // and the hero has its weapons, no more level-ups to offer, and cannot die.
+  void TakeOverTheField() {
+    engine::Entity* heroEntity = world().FindWithTag(StringConst::TAG_PLAYER);
+    SpawnerMananger* spawner = SpawnerMananger::Instance();
+    if (!heroEntity || !spawner || !spawner->curChapterData) std::abort();
+    hero_ = heroEntity->GetComponent<MainCharacter>();
+    skills_ = heroEntity->GetComponent<SkillHandle>();
+    spawner->isTimeout = true;
+    std::map<int, MonsterKind> kinds;
+    for (const WaveMonsterData& wave : spawner->curChapterData->waves)
+      for (const MonsterContainerData& container : wave.containers) {
+        const MonsterSettingSpawn& setting = container.monsterSetting;
+        kinds[setting.idMonster] = {setting.PrefabMonster.get(), setting.hp, setting.mSpeed};
+        spawner->dictUnitAttack[setting.idMonster] = setting.atk;
+      }
+    for (const auto& [id, kind] : kinds)
+      if (kind.prefab) kinds_.push_back(kind);
+    for (SkillName weapon : kMainWeapons)
+      for (int learns = 0; learns < kWeaponLevel; ++learns) {
+        ICharacterSkill* skill = skills_->GetSkill(weapon);
+        if (!skill || skill->Level() >= kWeaponLevel) break;
+        hero_->LearnSkill(weapon);
+      }
+    hero_->level = hero_->maxLevel;
+    // Enough that no crowd can take it all within one frame.
+    hero_->SetHpMax(1'000'000'000);
+    gem_ = engine::TemplateLibrary::Instance().Load("Items/GemSmall");
+    if (kinds_.empty() || !gem_) std::abort();
+  }
+
+  const std::vector<engine::Entity*>& Living() {
+    living_.clear();
+    for (engine::Entity* e : Pools().Spawned(StringConst::POOL_OPPONENT_NAME))
+      if (auto* monster = e->GetComponent<EnemyBase>(); monster && monster->IsAlive()) living_.push_back(e);
+    return living_;
+  }
+
+  engine::Vec3 HeroPosition() const { return hero_->transform().position(); }
+
+  void SpawnMonster(engine::Vec3 at) {
+    const MonsterKind& kind = kinds_[nextKind_++ % kinds_.size()];
+    GameDynamicData::hpMonster = kind.hp;
+    GameDynamicData::mSpeedMonster = kind.mSpeed;
+    if (engine::Entity* m = Pools().Spawn(StringConst::POOL_OPPONENT_NAME, *kind.prefab, at, 0))
+      m->transform().SetLocalScale(kind.prefab->root().scale);
+  }
+
+  // A new crowd starts packed round the hero, as a long fight leaves it.
+  void SpreadCrowd() {
+    const float spread = std::sqrt(static_cast<float>(monsters_)) * 0.3f + 1.0f;
+    for (int i = LiveMonsters(); i < monsters_; ++i)
+      SpawnMonster(SpawnerMananger::RingPosition(HeroPosition(), 1.0f + spread * engine::Random::Value()));
+  }
+
+  // What died comes back on the spawner's ring; collected gems are scattered
+  // again out of the collector's reach.
+  void TopUp() {
+    hero_->SetHpRemainning(hero_->HpMax());
+    for (int i = LiveMonsters(); i < monsters_; ++i)
+      SpawnMonster(SpawnerMananger::RingPosition(HeroPosition(), 7.0f + engine::Random::Value()));
+    // Drops pile up where the hero never walks: the oldest gems go first.
+    const int gems = monsters_ / kMonstersPerGem;
+    const std::vector<engine::Entity*>& onTheGround = Pools().Spawned(StringConst::POOL_EXP_NAME);
+    while (static_cast<int>(onTheGround.size()) > gems) Pools().Despawn(*onTheGround.front());
+    for (int i = GemsOnTheGround(); i < gems; ++i) {
+      const engine::Vec3 at = SpawnerMananger::RingPosition(HeroPosition(), 2.0f + 5.0f * engine::Random::Value());
+      Pools().Spawn(StringConst::POOL_EXP_NAME, *gem_, at, 0);
+    }
+  }
+
+  std::filesystem::path profileFolder_ = std::filesystem::temp_directory_path() / "swarmbreak-bench-battle";
+  ProgramOptions options_;
+  GameContent content_;
+  ProgramServices services_;
+  engine::Application app_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  FramePhases phases_;
+  MainCharacter* hero_ = nullptr;
+  SkillHandle* skills_ = nullptr;
+  std::vector<MonsterKind> kinds_;
+  const engine::Template* gem_ = nullptr;
+  std::vector<engine::Entity*> living_;
+  size_t nextKind_ = 0;
+  int monsters_ = 0;
+};
+
+// One battle for the whole program, grown from load to load; left to the end
+// of the program rather than torn down.
+Battle& BattleHolding(int monsters) {
+  static Battle* battle = new Battle;
+  static int held = 0;
+  if (held != monsters) {
+    battle->Hold(monsters);
+    held = monsters;
+  }
+  return *battle;
+}
+
+void ReportLoad(benchmark::State& state, Battle& battle) {
+  state.counters["monsters"] = battle.LiveMonsters();
+  state.counters["gems"] = battle.GemsOnTheGround();
+  state.counters["shots"] = battle.Shots();
+  state.counters["drawn"] = battle.world().System<engine::RenderSystem>().stats().renderersDrawn;
+  state.counters["peak_MB"] = PeakMemoryMB();
+  state.counters["time_scale"] = battle.TimeScale();
+  state.counters["weapons"] = battle.WeaponsAtLevel();
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  Battle& battle = BattleHolding(static_cast<int>(state.range(0)));
+  const FramePhases& p = battle.phases();
+  double simulation = 0, physics = 0, worldDraw = 0, draw = 0;
+  long allocations = 0, frames = 0, steps = 0;
+  for (auto _ : state) {
+    allocations += battle.PlayFrame();
+    simulation += Seconds(p.drawStart - p.start);
+    physics += p.physics;
+    steps += p.fixedSteps;
+    worldDraw += Seconds(p.worldDrawn - p.drawStart);
+    draw += Seconds(p.end - p.drawStart);
+    ++frames;
+    state.SetIterationTime(Seconds(p.end - p.start));
+  }
+  const double n = frames ? double(frames) : 1.0;
+  state.counters["sim_ms"] = simulation * 1e3 / n;
+  state.counters["physics_ms"] = physics * 1e3 / n;
+  state.counters["physics_step_ms"] = steps ? physics * 1e3 / double(steps) : 0;
+  state.counters["world_draw_ms"] = worldDraw * 1e3 / n;
+  state.counters["draw_ms"] = draw * 1e3 / n;
+  state.counters["allocs_per_frame"] = double(allocations) / n;
+  ReportLoad(state, battle);
+}
+
+// The sprites the last frame drew, handed to SDL_RenderGeometry page by page
+// with no culling, sorting or lookups: the cost of the quads themselves.
+void BM_BattleBareDraw(benchmark::State& state) {
+  Battle& battle = BattleHolding(static_cast<int>(state.range(0)));
+  battle.PlayFrame();
+  auto& system = battle.world().System<engine::RenderSystem>();
+  const engine::Camera::Projection view =
+      system.mainCamera()->ProjectionFor({engine::Application::kWindowWidth, engine::Application::kWindowHeight});
+  std::map<int, std::vector<SDL_Vertex>> vertices;
+  std::map<int, std::vector<int>> indices;
+  int sprites = 0;
+  for (engine::Renderer* r : system.drawList()) {
+    auto* sprite = dynamic_cast<engine::SpriteRenderer*>(r);
+    if (!sprite) continue;
+    const engine::Sprite& s = sprite->resolved(system);
+    const SDL_Point page = system.AtlasPageSize(s.page);
+    const engine::Vec2 at = view.ToScreen(sprite->transform().position().xy());
+    const engine::Vec3 scale = sprite->transform().lossyScale();
+    const float w = s.size.x * view.pixelsPerUnit * scale.x, h = s.size.y * view.pixelsPerUnit * scale.y;
+    const float x0 = at.x - s.pivot.x * w, y0 = at.y - s.pivot.y * h;
+    const float u0 = float(s.source.x) / page.x, u1 = float(s.source.x + s.source.w) / page.x;
+    const float v0 = float(s.source.y) / page.y, v1 = float(s.source.y + s.source.h) / page.y;
+    const SDL_Color white{255, 255, 255, 255};
+    auto& v = vertices[s.page];
+    const int first = static_cast<int>(v.size());
+    v.push_back({{x0, y0}, white, {u0, v0}});
+    v.push_back({{x0 + w, y0}, white, {u1, v0}});
+    v.push_back({{x0 + w, y0 + h}, white, {u1, v1}});
+    v.push_back({{x0, y0 + h}, white, {u0, v1}});
+    indices[s.page].insert(indices[s.page].end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    ++sprites;
+  }
+  SDL_Renderer* renderer = battle.renderer();
+  const SDL_Rect clip{0, 0, engine::Application::kWindowWidth, engine::Application::kWindowHeight};
+  for (auto _ : state) {
+    SDL_RenderClear(renderer);
+    SDL_RenderSetClipRect(renderer, &clip);
+    for (auto& [page, v] : vertices)
+      SDL_RenderGeometry(renderer, system.atlas()->PageTexture(page), v.data(), static_cast<int>(v.size()),
+                         indices[page].data(), static_cast<int>(indices[page].size()));
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
+  state.counters["sprites"] = sprites;
+  state.counters["pages"] = static_cast<double>(vertices.size());
+}
+
+// A fixed number of frames of the held battle; callgrind counts only these
+// (bench/battle_callgrind.sh starts its instrumentation here).
+void BM_BattleCounted(benchmark::State& state) {
+  Battle& battle = BattleHolding(static_cast<int>(state.range(0)));
+  CALLGRIND_START_INSTRUMENTATION;
+  for (auto _ : state) battle.PlayFrame();
+  CALLGRIND_STOP_INSTRUMENTATION;
+  ReportLoad(state, battle);
+}
+
+BENCHMARK(BM_BattleFrame)->Arg(500)->Arg(2000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleBareDraw)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleCounted)->Name("Counted/BM_BattleFrame")->Arg(500)->Arg(2000)->Arg(5000)->Iterations(60);
+
+}  // namespace
+
+BENCHMARK_MAIN();
