@@ -11,6 +11,7 @@
 #include "progression/GameData.h"
 #include "progression/PlayerTempData.h"
 #include "shell/SoundController.h"
+#include "store/RewardedAdService.h"
 
 namespace swarmbreak {
 namespace {
@@ -36,15 +37,27 @@ void PopupLearnSkill::Open() {
   // Every level gained earns a pick, even when several come from one pick-up.
   ++pendingPicks_;
   PopupUI::Open();
-  if (btnRefresh) {
-    btnRefresh->entity().SetActive(true);
-    if (!refreshWired_) {
-      refreshWired_ = true;
-      btnRefresh->AddListener([] { SoundController::Instance()->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK); });
-    }
-  }
+  if (!refreshWired_) WireRefresh();
+  if (btnRefresh) btnRefresh->entity().SetActive(true);
   LoadButtons();
   LoadLearnedIcons();
+}
+
+void PopupLearnSkill::OnDestroy() {
+  if (rewardedAds_) rewardedAds_->collectRewards.Remove(this);
+}
+
+// The scene's video service is found the first time the chooser opens.
+void PopupLearnSkill::WireRefresh() {
+  refreshWired_ = true;
+  rewardedAds_ = world().FindObjectOfType<RewardedAdService>();
+  if (rewardedAds_) rewardedAds_->collectRewards.Add(this, [this](int id) { OnRewardCollected(id); });
+  if (btnRefresh) btnRefresh->AddListener([this] { AskForVideo(); });
+}
+
+void PopupLearnSkill::AskForVideo() {
+  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
+  if (rewardedAds_) rewardedAds_->ShowRewardedAd(idReward);
 }
 
 void PopupLearnSkill::CollectLevelLabels() {
@@ -98,7 +111,10 @@ void PopupLearnSkill::OnPick() {
 }
 
 void PopupLearnSkill::OnRewardCollected(int id) {
-  if (id != idReward) return;
+  if (id != idReward || !entity().activeInHierarchy()) return;
+  // One re-roll per opening; the next level-up offers it again.
+  if (btnRefresh) btnRefresh->entity().SetActive(false);
+  engine::Time::SetTimeScale(0);
   LoadButtons();
 }
 

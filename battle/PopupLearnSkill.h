@@ -14,17 +14,21 @@ class Label;
 namespace swarmbreak {
 
 class ButtonLearnSkill;
+class RewardedAdService;
 
 // The level-up chooser: up to three skill offers over the rows of the attack
 // and support skills learned so far. The game stays paused while it is open;
 // a pick learns the skill, and the game resumes once every level gained has
-// had its pick.
+// had its pick. Once per opening, the refresh button trades a watched video
+// for a fresh offer.
 class PopupLearnSkill : public PopupUI {
  public:
   static void Fields(engine::FieldList<PopupLearnSkill>& f);
 
   void Open() override;
-  // The rewarded-video service's reward notice; only `idReward` re-rolls.
+  void OnDestroy() override;
+  // The rewarded-video service's reward notice; only `idReward` re-rolls,
+  // and only while the chooser is open.
   void OnRewardCollected(int id);
 
   std::vector<ButtonLearnSkill*> btnSkills;
@@ -37,6 +41,8 @@ class PopupLearnSkill : public PopupUI {
 
  private:
   void CollectLevelLabels();
+  void WireRefresh();
+  void AskForVideo();
   void LoadButtons();
   void LoadLearnedIcons();
   void ShowRow(const std::vector<engine::Image*>& icons, const std::vector<engine::Label*>& labels,
@@ -47,6 +53,7 @@ class PopupLearnSkill : public PopupUI {
   std::vector<engine::Label*> buffLevels_;
   bool labelsCollected_ = false;
   bool refreshWired_ = false;
+  RewardedAdService* rewardedAds_ = nullptr;
   int pendingPicks_ = 0;
 };
 
