@@ -15,6 +15,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -45,6 +46,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "progression/GameDynamicData.h"
@@ -350,7 +352,11 @@ void ReportLoad(benchmark::State& state, Battle& battle) {
   state.counters["monsters"] = battle.LiveMonsters();
   state.counters["gems"] = battle.GemsOnTheGround();
   state.counters["shots"] = battle.Shots();
-  state.counters["drawn"] = battle.world().System<engine::RenderSystem>().stats().renderersDrawn;
+  auto& render = battle.world().System<engine::RenderSystem>();
+  state.counters["drawn"] = render.stats().renderersDrawn;
+  state.counters["numbers_drawn"] = static_cast<double>(
+      std::count_if(render.drawList().begin(), render.drawList().end(),
+                    [](engine::Renderer* r) { return dynamic_cast<engine::TextRenderer*>(r) != nullptr; }));
   state.counters["peak_MB"] = PeakMemoryMB();
   state.counters["time_scale"] = battle.TimeScale();
   state.counters["weapons"] = battle.WeaponsAtLevel();
