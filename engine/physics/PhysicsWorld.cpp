@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Entity.h"
@@ -23,6 +24,7 @@ constexpr float kPushShare = 0.8f;
 // Solid pairs this close are handed to the push-apart too, so a monster
 // pushed into a neighbour during the passes is pushed back in the same step.
 constexpr float kSolverMargin = 0.1f;
+constexpr uint32_t kUnplaced = UINT32_MAX;
 
 WorldShape Inflated(WorldShape s, float by) {
   s.radius += by;
@@ -46,6 +48,7 @@ void PhysicsWorld::Step(float dt) {
   PullSprings(dt);
   MoveBodies(dt);
   PlaceColliders();
+  PlaceBodiesForPushing();
   FindPairs();
   PushApart();
   FinishBodies(dt);
@@ -237,6 +240,8 @@ void PhysicsWorld::PlaceColliders() {
   proxies_.resize(count);
   listed_.assign(count, 0);
   listening_.assign(count, 0);
+  probes_.resize(count);
+  pushSides_.resize(count);
   items_.clear();
   for (uint32_t slot = 0; slot < count; ++slot) {
     Collider* c = slots_[slot].collider;
@@ -261,6 +266,11 @@ void PhysicsWorld::PlaceColliders() {
       p.offset = {};
       p.moves = p.dynamic = false;
     }
+    const bool circle = p.shape.kind == ShapeKind::Circle;
+    probes_[slot] = {p.shape.center, p.shape.radius,
+                     static_cast<uint8_t>((p.trigger ? kTrigger : 0) | (p.moves ? kMoves : 0) |
+                                          (p.dynamic ? kDynamic : 0) | (circle ? kCircle : 0) |
+                                          (circle && body && p.offset == Vec2{} ? kCentred : 0))};
     listed_[slot] = 1;
     listening_[slot] = body ? bodies_[body->index_].listens || (&body->entity() != p.entity && HasListener(*p.entity))
                             : HasListener(*p.entity);
@@ -277,43 +287,63 @@ void PhysicsWorld::PlaceColliders() {
   grid_.Build(items_);
 }
 
+// Bodies take places for the push-apart in the grid's order, the first
+// listed collider of each body deciding; the fixed spot comes last.
+void PhysicsWorld::PlaceBodiesForPushing() {
+  placeOfBody_.assign(bodies_.size(), kUnplaced);
+  bodyAtPlace_.clear();
+  grid_.ForEachInCellOrder([&](uint32_t slot) {
+    const int32_t body = proxies_[slot].body;
+    if (body < 0) return;
+    if (placeOfBody_[body] == kUnplaced) {
+      placeOfBody_[body] = static_cast<uint32_t>(bodyAtPlace_.size());
+      bodyAtPlace_.push_back(static_cast<uint32_t>(body));
+    }
+  });
+  fixedPlace_ = static_cast<uint32_t>(bodyAtPlace_.size());
+  grid_.ForEachInCellOrder([&](uint32_t slot) {
+    const int32_t body = proxies_[slot].body;
+    pushSides_[slot] = body >= 0 ? PushSide{placeOfBody_[body], bodies_[body].inverseMass} : PushSide{fixedPlace_, 0.0f};
+  });
+}
+
 // The grid hands over the pairs that may meet in slot order; each is
 // tested exactly here. Keys come out sorted, and solid pairs reach the
 // push-apart in slot order.
 void PhysicsWorld::FindPairs() {
   currentKeys_.clear();
   pushPairs_.clear();
-  pushTouched_.clear();
   offsetPairs_.clear();
   const int shift = grid_.FindPairs(candidates_);
   RadixSort(candidates_, sortScratch_);
   const uint64_t highMask = (uint64_t(1) << shift) - 1;
   for (uint64_t candidate : candidates_) {
     const uint32_t lo = static_cast<uint32_t>(candidate >> shift), hi = static_cast<uint32_t>(candidate & highMask);
-    const Proxy& a = proxies_[lo];
-    const Proxy& b = proxies_[hi];
-    const bool solid = !a.trigger && !b.trigger;
+    const PairProbe& a = probes_[lo];
+    const PairProbe& b = probes_[hi];
+    const uint8_t either = a.flags | b.flags, both = a.flags & b.flags;
+    const bool solid = !(either & kTrigger);
     // Two solid shapes that physics never moves have nothing to report.
-    if (solid && !a.moves && !b.moves) continue;
+    if (solid && !(either & kMoves)) continue;
     ShapeContact contact;
-    const bool circles = a.shape.kind == ShapeKind::Circle && b.shape.kind == ShapeKind::Circle;
-    if (solid && (a.dynamic || b.dynamic)) {
+    const bool circles = both & kCircle;
+    if (solid && (either & kDynamic)) {
       if (circles) {
         // The crowd's own case, worked out here without the general test.
-        const float r = a.shape.radius + b.shape.radius + kSolverMargin;
-        const Vec2 d = b.shape.center - a.shape.center;
+        const float r = a.radius + b.radius + kSolverMargin;
+        const Vec2 d = b.center - a.center;
         const float dist2 = d.SqrMagnitude();
         if (dist2 > r * r) continue;
         contact.depth = r - std::sqrt(dist2);
-      } else if (Disjoint(a.shape, Inflated(b.shape, kSolverMargin), contact)) {
+      } else if (Disjoint(proxies_[lo].shape, Inflated(proxies_[hi].shape, kSolverMargin), contact)) {
         continue;
       }
       AddPushPair(lo, hi);
       if (contact.depth < kSolverMargin) continue;  // near, not touching
     } else if (circles) {
-      const float r = a.shape.radius + b.shape.radius;
-      if ((b.shape.center - a.shape.center).SqrMagnitude() > r * r) continue;
-    } else if (Disjoint(a.shape, b.shape, contact)) {
+      const float r = a.radius + b.radius;
+      if ((b.center - a.center).SqrMagnitude() > r * r) continue;
+    } else if (Disjoint(proxies_[lo].shape, proxies_[hi].shape, contact)) {
       continue;
     }
     currentKeys_.push_back(ContactPairSet::Key(lo, hi, solid));
@@ -321,25 +351,61 @@ void PhysicsWorld::FindPairs() {
 }
 
 void PhysicsWorld::AddPushPair(uint32_t a, uint32_t b) {
-  const Proxy& pa = proxies_[a];
-  const Proxy& pb = proxies_[b];
-  const float wa = pa.body >= 0 ? bodies_[pa.body].inverseMass : 0.0f;
-  const float wb = pb.body >= 0 ? bodies_[pb.body].inverseMass : 0.0f;
-  const float total = wa + wb;
+  const PushSide sa = pushSides_[a], sb = pushSides_[b];
+  const float total = sa.inverseMass + sb.inverseMass;
   if (total <= 0) return;
-  const uint32_t fixedSpot = static_cast<uint32_t>(bodies_.size());
-  const PushPair pair{pa.body >= 0 ? static_cast<uint32_t>(pa.body) : fixedSpot,
-                      pb.body >= 0 ? static_cast<uint32_t>(pb.body) : fixedSpot, pa.shape.radius + pb.shape.radius,
+  const PairProbe& pa = probes_[a];
+  const PairProbe& pb = probes_[b];
+  const PushPair pair{sa.place, sb.place, pa.radius + pb.radius,
                       // Exactly 0 or kPushShare when one side does not give way.
-                      kPushShare * (wa / total)};
-  const bool circles = pa.shape.kind == ShapeKind::Circle && pb.shape.kind == ShapeKind::Circle;
-  if (circles && pa.body >= 0 && pb.body >= 0 && pa.offset == Vec2{} && pb.offset == Vec2{}) {
+                      kPushShare * (sa.inverseMass / total)};
+  if (pa.flags & pb.flags & kCentred) {
     pushPairs_.push_back(pair);
-    pushTouched_.push_back(0);
     return;
   }
-  offsetPairs_.push_back({pair, pa.body >= 0 ? pa.offset : pa.shape.center, pb.body >= 0 ? pb.offset : pb.shape.center,
-                          a, b, circles, false, {1, 0}});
+  const Proxy& xa = proxies_[a];
+  const Proxy& xb = proxies_[b];
+  offsetPairs_.push_back({pair, xa.body >= 0 ? xa.offset : xa.shape.center, xb.body >= 0 ? xb.offset : xb.shape.center,
+                          a, b, (pa.flags & pb.flags & kCircle) != 0, false, {1, 0}});
+}
+
+// The centred pairs are pushed in eight interleaved runs of slot order.
+// A pair need only wait for the pairs before it in that order that move one
+// of its bodies, so they are handed to the passes in waves: each pair goes
+// in the wave after the last one that moved either of its bodies. No two
+// pairs of a wave share a body, and the processor works on many at once;
+// every body still meets its pairs in the same order with the same
+// positions, so the outcome is the same to the last bit.
+void PhysicsWorld::ScheduleCentredPushes() {
+  constexpr size_t kRuns = 8;
+  const size_t count = pushPairs_.size(), perRun = (count + kRuns - 1) / kRuns;
+  waveOfPlace_.assign(pushed_.size(), 0);
+  waveOfPair_.resize(count);
+  uint32_t waves = 0;
+  for (size_t row = 0; row < perRun; ++row)
+    for (size_t run = 0; run < kRuns; ++run)
+      if (const size_t k = run * perRun + row; k < count) {
+        const PushPair& pair = pushPairs_[k];
+        const uint32_t wave = std::max(waveOfPlace_[pair.placeA], waveOfPlace_[pair.placeB]);
+        waveOfPlace_[pair.placeA] = waveOfPlace_[pair.placeB] = wave + 1;
+        waveOfPair_[k] = wave;
+        waves = std::max(waves, wave + 1);
+      }
+  // Resized before filled, not cleared: a vector grown from empty gets
+  // just the room asked for, and the number of waves creeps up now and then.
+  waveStart_.resize(waves + 1);
+  std::fill(waveStart_.begin(), waveStart_.end(), 0u);
+  for (size_t k = 0; k < count; ++k) ++waveStart_[waveOfPair_[k] + 1];
+  for (uint32_t w = 0; w < waves; ++w) waveStart_[w + 1] += waveStart_[w];
+  scheduled_.resize(count);
+  scheduledAt_.resize(count);
+  for (size_t k = 0; k < count; ++k) {
+    const uint32_t at = waveStart_[waveOfPair_[k]]++;
+    scheduled_[at] = pushPairs_[k];
+    scheduledAt_[k] = at;
+  }
+  pushTouched_.resize(count);
+  std::fill(pushTouched_.begin(), pushTouched_.end(), uint8_t{0});
 }
 
 // Positional push-apart of touching solid pairs, split by inverse mass
@@ -347,52 +413,50 @@ void PhysicsWorld::AddPushPair(uint32_t a, uint32_t b) {
 // in pair order; then closing speeds along the normals are removed.
 void PhysicsWorld::PushApart() {
   for (BodyState& s : bodies_) s.end = s.position;  // the positions before pushing
-  pushed_.resize(bodies_.size() + 1);
-  for (size_t i = 0; i < bodies_.size(); ++i) pushed_[i] = bodies_[i].position;
+  pushed_.resize(bodyAtPlace_.size() + 1);
+  for (size_t place = 0; place < bodyAtPlace_.size(); ++place) pushed_[place] = bodies_[bodyAtPlace_[place]].position;
   pushed_.back() = {};
-  // Pairs next to each other in slot order share a body, and each would
-  // wait for the one before; visited in eight interleaved runs instead, the
-  // processor works on several at once.
-  constexpr size_t kRuns = 8;
-  const size_t count = pushPairs_.size(), perRun = (count + kRuns - 1) / kRuns;
+  ScheduleCentredPushes();
+  const size_t count = pushPairs_.size();
   for (int pass = 0; pass < solverIterations; ++pass) {
-    for (size_t row = 0; row < perRun; ++row)
-      for (size_t run = 0; run < kRuns; ++run)
-        if (const size_t k = run * perRun + row; k < count) PushCentredApart(k);
+    for (size_t at = 0; at < count; ++at) PushCentredApart(at);
     for (OffsetPushPair& p : offsetPairs_) PushOffsetApart(p);
   }
   // Closing speeds go along the normals where the pairs ended.
   for (size_t k = 0; k < count; ++k) {
-    if (!pushTouched_[k]) continue;
+    if (!pushTouched_[scheduledAt_[k]]) continue;
     const PushPair& pair = pushPairs_[k];
-    const Vec2 d = pushed_[pair.bodyB] - pushed_[pair.bodyA];
+    const Vec2 d = pushed_[pair.placeB] - pushed_[pair.placeA];
     const float dist = d.Magnitude();
     StopClosing(pair, dist > 1e-6f ? d / dist : Vec2{1, 0});
   }
   for (const OffsetPushPair& p : offsetPairs_)
     if (p.touching) StopClosing(p.pair, p.normal);
-  for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i].position = pushed_[i];
+  for (size_t place = 0; place < bodyAtPlace_.size(); ++place) bodies_[bodyAtPlace_[place]].position = pushed_[place];
 }
 
-void PhysicsWorld::PushCentredApart(size_t k) {
+void PhysicsWorld::PushCentredApart(size_t at) {
   Vec2* position = pushed_.data();
-  const PushPair& pair = pushPairs_[k];
+  const PushPair& pair = scheduled_[at];
   // Without branches: whether a pair of a packed crowd touches is a coin
   // toss the processor cannot guess.
-  const Vec2 d = position[pair.bodyB] - position[pair.bodyA];
+  const Vec2 d = position[pair.placeB] - position[pair.placeA];
   const float dist2 = d.SqrMagnitude();
-  pushTouched_[k] |= dist2 < pair.reach * pair.reach;
+  pushTouched_[at] |= dist2 < pair.reach * pair.reach;
   const float dist = std::sqrt(dist2);
   const bool apart = dist > 1e-6f;
   const Vec2 normal = apart ? d * (1.0f / (apart ? dist : 1.0f)) : Vec2{1, 0};
-  const Vec2 push = normal * std::max(0.0f, pair.reach - dist - kAllowedOverlap);
-  position[pair.bodyA] -= push * pair.shareA;
-  position[pair.bodyB] += push * (kPushShare - pair.shareA);
+  // The overlap beyond the allowed, or 0, by mask: std::max and ?: both
+  // come out as a jump on that same coin toss.
+  const float gap = pair.reach - dist - kAllowedOverlap;
+  const Vec2 push = normal * std::bit_cast<float>(std::bit_cast<uint32_t>(gap) & -uint32_t(gap > 0.0f));
+  position[pair.placeA] -= push * pair.shareA;
+  position[pair.placeB] += push * (kPushShare - pair.shareA);
 }
 
 void PhysicsWorld::PushOffsetApart(OffsetPushPair& p) {
   Vec2* position = pushed_.data();
-  const Vec2 ca = position[p.pair.bodyA] + p.offsetA, cb = position[p.pair.bodyB] + p.offsetB;
+  const Vec2 ca = position[p.pair.placeA] + p.offsetA, cb = position[p.pair.placeB] + p.offsetB;
   ShapeContact contact;
   if (p.circles) {
     const Vec2 d = cb - ca;
@@ -410,14 +474,13 @@ void PhysicsWorld::PushOffsetApart(OffsetPushPair& p) {
   p.touching = true;
   p.normal = contact.normal;
   const Vec2 push = contact.normal * std::max(0.0f, contact.depth - kAllowedOverlap);
-  position[p.pair.bodyA] -= push * p.pair.shareA;
-  position[p.pair.bodyB] += push * (kPushShare - p.pair.shareA);
+  position[p.pair.placeA] -= push * p.pair.shareA;
+  position[p.pair.placeB] += push * (kPushShare - p.pair.shareA);
 }
 
 void PhysicsWorld::StopClosing(const PushPair& pair, Vec2 normal) {
-  const uint32_t fixedSpot = static_cast<uint32_t>(bodies_.size());
-  BodyState* a = pair.bodyA != fixedSpot ? &bodies_[pair.bodyA] : nullptr;
-  BodyState* b = pair.bodyB != fixedSpot ? &bodies_[pair.bodyB] : nullptr;
+  BodyState* a = pair.placeA != fixedPlace_ ? &bodies_[bodyAtPlace_[pair.placeA]] : nullptr;
+  BodyState* b = pair.placeB != fixedPlace_ ? &bodies_[bodyAtPlace_[pair.placeB]] : nullptr;
   const float wa = a ? a->inverseMass : 0.0f, wb = b ? b->inverseMass : 0.0f;
   const float closing = ((b ? b->motion : Vec2{}) - (a ? a->motion : Vec2{})).Dot(normal);
   if (closing >= 0) return;

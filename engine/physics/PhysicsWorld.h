@@ -83,17 +83,32 @@ class PhysicsWorld : public WorldSystem {
     bool listens = false;      // its entity has a part that takes contacts
     bool stepped = false;      // `end` is known
   };
+  // What the pair checks read of a listed collider, by slot: small, so a
+  // whole crowd's worth stays in the processor's cache.
+  enum ProbeFlag : uint8_t { kTrigger = 1, kMoves = 2, kDynamic = 4, kCircle = 8, kCentred = 16 };
+  struct PairProbe {
+    Vec2 center;
+    float radius = 0;
+    uint8_t flags = 0;         // ProbeFlag; kCentred: a circle right on its body's position
+  };
+  // What a push pair takes of a listed collider, by slot: its body's place
+  // in the passes (the fixed spot for a collider without one) and how much
+  // the body gives way.
+  struct PushSide {
+    uint32_t place = 0;
+    float inverseMass = 0;
+  };
   // A solid pair near enough to need pushing apart this step, laid out for
   // the passes: two centred circles on bodies, the crowd's case, and how
   // much of the overlap the first gives way (the second gives the rest of
-  // kPushShare).
+  // kPushShare). Bodies are named by their place in the passes.
   struct PushPair {
-    uint32_t bodyA, bodyB;
+    uint32_t placeA, placeB;
     float reach;               // radius sum
     float shareA;
   };
   // Any other solid pair: each side is a body (or the fixed spot past the
-  // last body for a collider without one) plus the shape's centre from it.
+  // last placed body for a collider without one) plus the shape's centre from it.
   struct OffsetPushPair {
     PushPair pair;
     Vec2 offsetA, offsetB;
@@ -117,6 +132,7 @@ class PhysicsWorld : public WorldSystem {
   void PullSprings(float dt);
   void MoveBodies(float dt);
   void PlaceColliders();
+  void PlaceBodiesForPushing();
   void FindPairs();
   void PushApart();
   void FinishBodies(float dt);
@@ -133,7 +149,9 @@ class PhysicsWorld : public WorldSystem {
   bool Listens(uint32_t slot) const { return slot < listening_.size() && listening_[slot]; }
   static bool HasListener(const Entity& entity);
   void AddPushPair(uint32_t a, uint32_t b);
-  void PushCentredApart(size_t k);
+  void ScheduleCentredPushes();
+  // Pushes the pair at `at` in the schedule.
+  void PushCentredApart(size_t at);
   void PushOffsetApart(OffsetPushPair& p);
   void StopClosing(const PushPair& pair, Vec2 normal);
   Vec2 CenterOf(const Proxy& p) const { return p.body >= 0 ? bodies_[p.body].position + p.offset : p.shape.center; }
@@ -152,6 +170,8 @@ class PhysicsWorld : public WorldSystem {
   std::vector<SpringJoint2D*> joints_;
 
   std::vector<Proxy> proxies_;
+  std::vector<PairProbe> probes_;     // per slot, this step
+  std::vector<PushSide> pushSides_;   // per slot, this step
   std::vector<BroadphaseItem> items_;
   std::vector<uint8_t> listed_;
   UniformGrid grid_;
@@ -159,9 +179,21 @@ class PhysicsWorld : public WorldSystem {
   std::vector<uint64_t> sortScratch_;
   std::vector<uint64_t> currentKeys_;
   std::vector<PushPair> pushPairs_;
-  std::vector<uint8_t> pushTouched_;  // per push pair: touched in some pass
+  std::vector<PushPair> scheduled_;     // the centred pairs, wave by wave
+  std::vector<uint32_t> scheduledAt_;   // per centred pair, its place in scheduled_
+  std::vector<uint32_t> waveOfPair_;
+  std::vector<uint32_t> waveOfPlace_;   // per body place: the wave after its last pair so far
+  std::vector<uint32_t> waveStart_;
+  std::vector<uint8_t> pushTouched_;    // per scheduled pair: touched in some pass
   std::vector<OffsetPushPair> offsetPairs_;
-  std::vector<Vec2> pushed_;  // body positions during the passes, the fixed spot last
+  // Body positions during the passes, by place, the fixed spot last. The
+  // places follow the grid's order, so the two bodies of a pair mostly lie
+  // side by side in memory; the order of the pairs, and so the outcome,
+  // does not depend on them.
+  std::vector<Vec2> pushed_;
+  std::vector<uint32_t> placeOfBody_;  // per body, kUnplaced for one without a listed collider
+  std::vector<uint32_t> bodyAtPlace_;
+  uint32_t fixedPlace_ = 0;
   std::vector<uint8_t> listening_;  // per slot, this step
   ContactPairSet pairs_;
   std::vector<ContactEvent> events_;

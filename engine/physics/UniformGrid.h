@@ -48,6 +48,15 @@ class UniformGrid {
   // pairs sort in few passes. `out` is overwritten and only grows.
   int FindPairs(std::vector<uint64_t>& out) const;
 
+  // Calls f(id) for every item: the small ones in the order the buckets
+  // hold them, so items side by side on the floor mostly come one after
+  // another, then the large ones.
+  template <class F>
+  void ForEachInCellOrder(F&& f) const {
+    for (const Near& n : near_) f(n.id);
+    for (const BroadphaseItem& item : large_) f(item.id);
+  }
+
   // Calls f(id) once for every item whose box overlaps `query`.
   template <class F>
   void ForEachOverlap(const Aabb& query, F&& f) const;
