@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine and runs the whole test suite:
 # once in a plain build (with the long whole-chapter runs) and once under
-# AddressSanitizer/UBSan (without them: they would take too long there).
+# AddressSanitizer/UBSan (without the long runs, which would take too long
+# there, except the soak: a whole chapter checked for leaks and memory errors).
 # Window tests run under a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,3 +27,5 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSWARMBREAK_SANITIZE
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
   ctest --test-dir build/asan -j "$jobs" --output-on-failure --label-exclude long
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
+  ctest --test-dir build/asan --output-on-failure --label-regex soak
