@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AutoChestCloser.h"
 #include "app/AutoPicker.h"
 #include "app/AutoResultFinisher.h"
 #include "app/AutoReviver.h"
@@ -75,9 +76,12 @@ int main(int argc, char** argv) {
     return 1;
   if (!options.poolLogPath.empty() && !world.System<swarmbreak::PoolLog>().Open(options.poolLogPath)) return 1;
   if (options.autoplay) app.SetInputScript(swarmbreak::AutoplayThumb{});
-  // Nobody can tap a headless run's level-up offers: they are picked for it.
-  // Its revive offer is left to run out.
-  if (options.autoplay || options.run.headless) world.System<swarmbreak::AutoPicker>();
+  // Nobody can tap a headless run's windows: its level-up offers are picked
+  // and its chests closed for it; the revive offer is left to run out.
+  if (options.autoplay || options.run.headless) {
+    world.System<swarmbreak::AutoPicker>();
+    world.System<swarmbreak::AutoChestCloser>();
+  }
   // The autoplay plays the run's end as well: the revive video, then home.
   if (options.autoplay) {
     world.System<swarmbreak::AutoReviver>();
