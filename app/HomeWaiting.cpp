@@ -54,6 +54,7 @@ void HomeWaiting::Fields(engine::FieldList<HomeWaiting>& f) {
   f.Field("tmpChapterDescription", &HomeWaiting::tmpChapterDescription);
   f.Field("tmpLongestSurvived", &HomeWaiting::tmpLongestSurvived).Field("tmpLastResult", &HomeWaiting::tmpLastResult);
   f.Field("imgChapter", &HomeWaiting::imgChapter).Field("btnPlay", &HomeWaiting::btnPlay);
+  f.Field("winColor", &HomeWaiting::winColor).Field("loseColor", &HomeWaiting::loseColor);
 }
 
 std::string HomeWaiting::SurvivalText(int seconds) {
@@ -124,7 +125,9 @@ void HomeWaiting::ShowChapter(const PlayerSaveData& profile) {
   const auto result = GameDynamicData::MissionResults.find(level);
   const bool played = result != GameDynamicData::MissionResults.end();
   SetShown(tmpLastResult, played);
-  if (played) SetText(tmpLastResult, result->second ? STR_RESULT_WIN : STR_RESULT_LOSE);
+  if (!played || !tmpLastResult) return;
+  SetText(tmpLastResult, result->second ? STR_RESULT_WIN : STR_RESULT_LOSE);
+  tmpLastResult->color = result->second ? winColor : loseColor;
 }
 
 std::string HomeWaiting::Text(const std::string& term) const { return texts_ ? texts_->Get(term) : term; }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Vector.h"
 #include "engine/templates/FieldList.h"
 
 namespace engine {
@@ -65,6 +66,9 @@ class HomeWaiting : public engine::Component {
   engine::Label* tmpLastResult = nullptr;
   engine::Image* imgChapter = nullptr;
   engine::Button* btnPlay = nullptr;
+  // The latest result's colour: a survived chapter, a lost one.
+  engine::Color winColor = engine::Color::White();
+  engine::Color loseColor = engine::Color::White();
 
  private:
   engine::Routine RefillTick();

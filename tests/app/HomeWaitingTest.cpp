@@ -127,6 +127,8 @@ TEST_F(HomeScene, ShowsTheProfilesPurseAndTheSelectedChapter) {
 
 TEST_F(HomeScene, FitsAPortraitPhoneScreenWithoutOverlaps) {
   DrawOnPhoneScreen(1080, 1920);
+  GameDynamicData::MissionResults[1] = true;
+  profile().SetBestTimeSurvive(1, 900);
   Load();
   Frames(2);
   KeepPicture("home.png");
@@ -157,7 +159,9 @@ TEST_F(HomeScene, TheLatestResultOfTheChapterIsShown) {
     HomeWaiting& screen = Load();
     EXPECT_TRUE(Shown(screen.tmpLastResult));
     EXPECT_EQ(screen.tmpLastResult->text, shown);
+    EXPECT_EQ(screen.tmpLastResult->color, survived ? screen.winColor : screen.loseColor);
   }
+  EXPECT_NE(home->winColor, home->loseColor);
 }
 
 TEST_F(HomeScene, StaminaRefillsWhileThePlayerWaits) {
