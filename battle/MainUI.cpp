@@ -72,6 +72,12 @@ void MainUI::Update() {
     ShowCounters();
   }
   if (!character) FindCharacter();
+  // The video chest of the chapter's end gives play back as it closes: the
+  // result screen takes over in that same frame, before any game time runs.
+  if (resultAfterChest_ && engine::Time::timeScale() > 0) {
+    resultAfterChest_ = false;
+    PopupGamePlayEnd(true);
+  }
 }
 
 void MainUI::FindCharacter() {
@@ -156,7 +162,16 @@ void MainUI::OnTakeGachaRv(engine::Component*, const EventParam&) {
   Open(PopupType::GACHA_UI_RV, false);
 }
 
-void MainUI::OnCampaignFinish(engine::Component*, const EventParam&) { PopupGamePlayEnd(true); }
+// The chapter's end opens the video chest first (the same event); the result
+// screen waits until the player has closed it, so the two never stack.
+void MainUI::OnCampaignFinish(engine::Component*, const EventParam&) {
+  const PopupUI* chest = GetPopup(PopupType::GACHA_UI_RV);
+  if (chest && chest->entity().activeSelf()) {
+    resultAfterChest_ = true;
+    return;
+  }
+  PopupGamePlayEnd(true);
+}
 
 void MainUI::OnCharacterDie(engine::Component*, const EventParam&) { StartRoutine(DeathRoutine()); }
 

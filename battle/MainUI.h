@@ -94,6 +94,7 @@ class MainUI : public IMananagerUI {
   engine::Routine WarningRoutine(std::string text, float backgroundAlpha, int loops, float realMs);
 
   bool started_ = false;
+  bool resultAfterChest_ = false;
   engine::Color warningBackground_;
   engine::Color warningText_;
 };

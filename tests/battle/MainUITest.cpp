@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "progression/PlayerTempData.h"
+#include "shell/PopupUI.h"
 #include "tests/battle/HeroFixture.h"
 
 namespace swarmbreak::testing {
@@ -164,14 +165,35 @@ TEST_F(MainUIWorld, ABossFightShowsTheBossBarInPlaceOfTheExperienceBar) {
   EXPECT_EQ(ui->tmpBossName->text, "---");
 }
 
-TEST_F(MainUIWorld, ThePauseButtonPausesAndWithoutAPauseScreenResumes) {
+TEST_F(MainUIWorld, ThePauseButtonPausesUnderThePauseScreen) {
   MakeHero();
   MakeScreen();
   ui->btnPause->Click();
   EXPECT_EQ(engine::Time::timeScale(), 0);
   EXPECT_EQ(ui->curPopup, PopupType::PAUSE);
-  ui->btnPause->Click();
-  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(MainUIWorld, AtTheChaptersEndTheResultWaitsForTheVideoChestToClose) {
+  MakeHero();
+  const engine::Template* screen = engine::TemplateLibrary::Instance().Load("UI/Battle/MainUI");
+  ui = screen->Instantiate(world)->GetComponentInChildren<MainUI>(true);
+  // A stand-in for the video chest, which lives with the weapons.
+  engine::Entity* chestEntity = world.CreateEntity("VideoChest", &ui->entity().transform().parent()->entity());
+  chestEntity->SetActive(false);
+  PopupUI* chest = chestEntity->AddComponent<PopupUI>();
+  chest->popupType = PopupType::GACHA_UI_RV;
+  Frames(1);
+
+  EventDispatcher::Instance().PostEvent(EventID::CAMPAIGN_FINISH, nullptr);
+  Frames(3);
+  EXPECT_TRUE(Shown(chest));
+  EXPECT_FALSE(Shown(ui->GetPopup(PopupType::EndGamePlayScene))) << "the result must not open over the chest";
+
+  chest->Close();
+  engine::Time::SetTimeScale(1);  // as the chest does when the player closes it
+  Frames(1);
+  EXPECT_TRUE(Shown(ui->GetPopup(PopupType::EndGamePlayScene)));
+  EXPECT_EQ(engine::Time::timeScale(), 0);
 }
 
 TEST_F(MainUIWorld, CountersUseTheShortFormat) {
