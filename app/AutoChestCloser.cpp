@@ -1,5 +1,6 @@
 #include "app/AutoChestCloser.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -12,11 +13,12 @@ bool Shown(const engine::Button* button) { return button && button->entity().act
 
 }  // namespace
 
-// Either chest, the gift box's or the chapter end's video chest. A press the
+// Either chest, the gift box's or the chapter end's video chest; both pause
+// the game, so there is nothing to look for while it runs. A press the
 // chest ignores (a card still on its way, the popup still zooming in) is
 // simply made again after the next look.
 void AutoChestCloser::AfterRoutines() {
-  ChestRewardUI* chest = world_.FindObjectOfType<ChestRewardUI>();
+  ChestRewardUI* chest = engine::Time::timeScale() > 0 ? nullptr : world_.FindObjectOfType<ChestRewardUI>();
   if (!chest) {
     think_.Reset();
     return;

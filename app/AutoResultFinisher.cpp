@@ -1,13 +1,15 @@
 #include "app/AutoResultFinisher.h"
 
 #include "battle/GameResultUI.h"
+#include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 
 namespace swarmbreak {
 
 void AutoResultFinisher::AfterRoutines() {
-  GameResultUI* result = world_.FindObjectOfType<GameResultUI>();
+  // The result screen stops the game; nothing to look for while it runs.
+  GameResultUI* result = engine::Time::timeScale() > 0 ? nullptr : world_.FindObjectOfType<GameResultUI>();
   if (!result) {
     think_.Reset();
     pressed_ = false;

@@ -1,6 +1,7 @@
 #include "app/AutoReviver.h"
 
 #include "battle/ReviveUI.h"
+#include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RewardedVideoOverlay.h"
@@ -8,7 +9,8 @@
 namespace swarmbreak {
 
 void AutoReviver::AfterRoutines() {
-  ReviveUI* offer = world_.FindObjectOfType<ReviveUI>();
+  // The offer pauses the game; nothing to look for while it runs.
+  ReviveUI* offer = engine::Time::timeScale() > 0 ? nullptr : world_.FindObjectOfType<ReviveUI>();
   if (!offer) {
     think_.Reset();
     step_ = Step::Looking;
