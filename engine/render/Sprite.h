@@ -14,6 +14,9 @@ struct Sprite {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 size;                    // world units
   bool placeholder = false;     // the magenta stand-in for a sprite that failed to load
+  // The same art mirrored left to right on the same page, for drawing it
+  // flipped; empty when there is none.
+  SDL_Rect mirroredSource{0, 0, 0, 0};
 };
 
 }  // namespace engine

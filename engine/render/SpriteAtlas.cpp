@@ -108,6 +108,15 @@ Uint32& PixelAt(SDL_Surface* surface, int x, int y) {
   return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
 }
 
+SDL_Surface* MirroredCopy(SDL_Surface* art) {
+  SDL_Surface* mirror = SDL_CreateRGBSurfaceWithFormat(0, art->w, art->h, 32, art->format->format);
+  SDL_LockSurface(art);
+  for (int y = 0; y < art->h; ++y)
+    for (int x = 0; x < art->w; ++x) PixelAt(mirror, art->w - 1 - x, y) = PixelAt(art, x, y);
+  SDL_UnlockSurface(art);
+  return mirror;
+}
+
 // Copies a sprite's outermost pixels `margin` pixels outward, so filtering at the
 // sprite's edge samples the sprite's own colour rather than its neighbour's.
 void ExtrudeEdges(SDL_Surface* page, const SDL_Rect& rect, int margin) {
@@ -188,6 +197,10 @@ void SpriteAtlas::Build(float pixelsPerUnit, SDL_Renderer* renderer) {
     drawn.push_back(surface);
     drawnEntries.push_back(&entry);
   }
+  // Every sprite also goes on the pages mirrored left to right, so one drawn
+  // flipped is copied like any other instead of flipped pixel by pixel.
+  const size_t sprites = drawn.size();
+  for (size_t i = 0; i < sprites; ++i) drawn.push_back(MirroredCopy(drawn[i]));
   drawn.push_back(MakePlaceholderSurface());
 
   std::vector<SDL_Point> sizes;
@@ -202,11 +215,12 @@ void SpriteAtlas::Build(float pixelsPerUnit, SDL_Renderer* renderer) {
   for (size_t i = 0; i < drawn.size(); ++i) {
     const AtlasPlace& place = layout.places[i];
     bool isPlaceholder = i + 1 == drawn.size();
-    std::string name = isPlaceholder ? "(placeholder)" : drawnEntries[i]->name;
+    const bool isMirror = !isPlaceholder && i >= sprites;
+    std::string name = isPlaceholder ? "(placeholder)" : drawnEntries[isMirror ? i - sprites : i]->name;
     if (place.page < 0) {
       Log::Error("SpriteAtlas: sprite '" + name + "' is larger than an atlas page at " +
                  std::to_string(pixelsPerUnit) + " px per unit");
-      if (!isPlaceholder) sprites_[name] = placeholder_;
+      if (!isPlaceholder && !isMirror) sprites_[name] = placeholder_;
       SDL_FreeSurface(drawn[i]);
       continue;
     }
@@ -216,6 +230,12 @@ void SpriteAtlas::Build(float pixelsPerUnit, SDL_Renderer* renderer) {
     ExtrudeEdges(pageSurfaces_[place.page], place.rect, options_.padding / 2);
     SDL_FreeSurface(drawn[i]);
 
+    if (isMirror) {
+      // A quad samples one page: a mirror that went to another one is not used.
+      Sprite& original = sprites_[name];
+      if (!original.placeholder && original.page == place.page) original.mirroredSource = place.rect;
+      continue;
+    }
     Sprite sprite;
     sprite.page = place.page;
     sprite.source = place.rect;

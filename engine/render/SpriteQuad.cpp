@@ -30,11 +30,19 @@ bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placemen
   // A mirrored placement (flipX) puts the corners round the other way; taken
   // in the usual order again, with their texture points, the quad covers the
   // same pixels and the software renderer copies it as a flipped rectangle
-  // instead of drawing two triangles.
+  // instead of drawing two triangles. Better still, the atlas's mirrored
+  // copy of the art is copied as it is, with no flipping at all.
   const SDL_FPoint a = corners[0].position, b = corners[1].position, d = corners[3].position;
   if ((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x) < 0) {
     std::swap(corners[0], corners[1]);
     std::swap(corners[2], corners[3]);
+    const SDL_Rect& m = s.mirroredSource;
+    if (m.w == s.source.w && m.h == s.source.h) {
+      const float mu0 = static_cast<float>(m.x) / page.x, mu1 = static_cast<float>(m.x + m.w) / page.x;
+      const float mv0 = static_cast<float>(m.y) / page.y, mv1 = static_cast<float>(m.y + m.h) / page.y;
+      const SDL_FPoint mirrored[4] = {{mu0, mv0}, {mu1, mv0}, {mu1, mv1}, {mu0, mv1}};
+      for (int i = 0; i < 4; ++i) corners[i].tex_coord = mirrored[i];
+    }
   }
   return maxX >= view.view.x && minX <= view.view.x + view.view.w && maxY >= view.view.y &&
          minY <= view.view.y + view.view.h;
