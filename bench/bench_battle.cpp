@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -45,6 +46,7 @@
 #include "engine/pool/PoolManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteQuad.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/templates/Template.h"
@@ -209,6 +211,8 @@ class Battle {
       Frame();
     }
     render.SetRenderer(renderer_);
+    // The first drawn frame makes the hit-flash pages for the renderer.
+    Frame();
   }
 
   // The load put back as it was, then one frame, timed by its phases; the
@@ -354,6 +358,7 @@ void ReportLoad(benchmark::State& state, Battle& battle) {
   state.counters["shots"] = battle.Shots();
   auto& render = battle.world().System<engine::RenderSystem>();
   state.counters["drawn"] = render.stats().renderersDrawn;
+  state.counters["draw_calls"] = render.stats().geometryCalls;
   state.counters["numbers_drawn"] = static_cast<double>(
       std::count_if(render.drawList().begin(), render.drawList().end(),
                     [](engine::Renderer* r) { return dynamic_cast<engine::TextRenderer*>(r) != nullptr; }));
@@ -387,8 +392,10 @@ void BM_BattleFrame(benchmark::State& state) {
   ReportLoad(state, battle);
 }
 
-// The sprites the last frame drew, handed to SDL_RenderGeometry page by page
-// with no culling, sorting or lookups: the cost of the quads themselves.
+// The sprites the last frame drew, their own quads (untinted: the software
+// renderer copies a white quad fastest) handed to SDL_RenderGeometry page by
+// page with no culling, sorting, lookups, texts or flashes: the cost of the
+// sprites' pixels themselves.
 void BM_BattleBareDraw(benchmark::State& state) {
   Battle& battle = BattleHolding(static_cast<int>(state.range(0)));
   battle.PlayFrame();
@@ -397,25 +404,26 @@ void BM_BattleBareDraw(benchmark::State& state) {
       system.mainCamera()->ProjectionFor({engine::Application::kWindowWidth, engine::Application::kWindowHeight});
   std::map<int, std::vector<SDL_Vertex>> vertices;
   std::map<int, std::vector<int>> indices;
-  int sprites = 0;
+  int sprites = 0, tinted = 0, scaled = 0;
   for (engine::Renderer* r : system.drawList()) {
     auto* sprite = dynamic_cast<engine::SpriteRenderer*>(r);
     if (!sprite) continue;
+    // The very quad the sprite renderer makes of it.
     const engine::Sprite& s = sprite->resolved(system);
-    const SDL_Point page = system.AtlasPageSize(s.page);
-    const engine::Vec2 at = view.ToScreen(sprite->transform().position().xy());
-    const engine::Vec3 scale = sprite->transform().lossyScale();
-    const float w = s.size.x * view.pixelsPerUnit * scale.x, h = s.size.y * view.pixelsPerUnit * scale.y;
-    const float x0 = at.x - s.pivot.x * w, y0 = at.y - s.pivot.y * h;
-    const float u0 = float(s.source.x) / page.x, u1 = float(s.source.x + s.source.w) / page.x;
-    const float v0 = float(s.source.y) / page.y, v1 = float(s.source.y + s.source.h) / page.y;
-    const SDL_Color white{255, 255, 255, 255};
+    const engine::Transform& t = sprite->transform();
+    const engine::Vec3 lossy = t.lossyScale();
+    const engine::Vec2 drawn = sprite->size.x != 0 || sprite->size.y != 0 ? sprite->size : s.size;
+    const engine::Placement at = engine::Placement::Of(t.position().xy(), t.rotation(),
+                                                       {lossy.x * (sprite->flipX ? -1.0f : 1.0f), lossy.y});
+    SDL_Vertex corners[4];
+    if (!engine::BuildSpriteQuad(s, system.AtlasPageSize(s.page), drawn, at, engine::Color::White(), view, corners))
+      continue;
+    const engine::Color c = sprite->color;
+    if (c.r < 1 || c.g < 1 || c.b < 1 || c.a < 1) ++tinted;
+    if (std::abs(std::abs(lossy.x) - 1) > 1e-3f || std::abs(std::abs(lossy.y) - 1) > 1e-3f) ++scaled;
     auto& v = vertices[s.page];
     const int first = static_cast<int>(v.size());
-    v.push_back({{x0, y0}, white, {u0, v0}});
-    v.push_back({{x0 + w, y0}, white, {u1, v0}});
-    v.push_back({{x0 + w, y0 + h}, white, {u1, v1}});
-    v.push_back({{x0, y0 + h}, white, {u0, v1}});
+    v.insert(v.end(), corners, corners + 4);
     indices[s.page].insert(indices[s.page].end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     ++sprites;
   }
@@ -430,6 +438,8 @@ void BM_BattleBareDraw(benchmark::State& state) {
     SDL_RenderSetClipRect(renderer, nullptr);
   }
   state.counters["sprites"] = sprites;
+  state.counters["tinted"] = tinted;
+  state.counters["scaled"] = scaled;
   state.counters["pages"] = static_cast<double>(vertices.size());
 }
 
