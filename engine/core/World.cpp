@@ -156,18 +156,21 @@ void World::BecomeIdle(Component& c) {
   c.live_ = false;
   if (c.liveIndex_ >= 0) {
     live_[c.liveIndex_] = nullptr;
-    holes_ = true;
+    ++holes_;
     c.liveIndex_ = -1;
   }
   routines_.StopOwnedBy(c);
   c.OnDisable();
-  if (!iterating_) Compact();
+  // Closing up the list costs a pass over it: a frame that despawns
+  // thousands of things outside the hook loops leaves the holes for the next
+  // loop to close, unless they come to outnumber the live components.
+  if (!iterating_ && holes_ * 2 > live_.size()) Compact();
 }
 
 void World::Forget(Component& c) {
   if (c.liveIndex_ >= 0) {
     live_[c.liveIndex_] = nullptr;
-    holes_ = true;
+    ++holes_;
     c.liveIndex_ = -1;
   }
   std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
@@ -182,7 +185,7 @@ void World::Compact() {
     live_[out++] = c;
   }
   live_.resize(out);
-  holes_ = false;
+  holes_ = 0;
 }
 
 int World::liveComponentCount() const {

@@ -106,7 +106,7 @@ class World {
   int entityCount_ = 0;
   std::vector<Component*> live_;
   int iterating_ = 0;
-  bool holes_ = false;
+  size_t holes_ = 0;  // null entries left in live_ by components gone idle
   std::vector<Component*> pendingStart_;
   std::vector<EntityRef> destroyQueue_;
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
