@@ -134,8 +134,15 @@ void RenderSystem::RemoveRenderer(Renderer& renderer) {
   renderers_[index]->systemIndex_ = index;
   renderers_.pop_back();
   renderer.systemIndex_ = -1;
-  // The last frame's list must not keep a renderer that may be destroyed next.
-  std::erase(drawList_, &renderer);
+  // The last frame's list must not keep a renderer that may be destroyed
+  // next; its place is cleared at once and the list closed up when next read,
+  // so a frame that despawns thousands does not close it up thousands of times.
+  if (renderer.drawIndex_ >= 0 && renderer.drawIndex_ < static_cast<int>(drawList_.size()) &&
+      drawList_[renderer.drawIndex_] == &renderer) {
+    drawList_[renderer.drawIndex_] = nullptr;
+    drawListHoles_ = true;
+  }
+  renderer.drawIndex_ = -1;
 }
 
 void RenderSystem::RemoveFlash(ScreenFlash& flash) { std::erase(flashes_, &flash); }
@@ -156,7 +163,17 @@ void RenderSystem::CollectVisible(const Camera::Projection& view) {
     if (a->sortHeight_ != b->sortHeight_) return a->sortHeight_ > b->sortHeight_;
     return a->sequence_ < b->sequence_;
   });
+  for (size_t i = 0; i < drawList_.size(); ++i) drawList_[i]->drawIndex_ = static_cast<int>(i);
   stats_.renderersDrawn = static_cast<int>(drawList_.size());
+}
+
+const std::vector<Renderer*>& RenderSystem::drawList() const {
+  if (drawListHoles_) {
+    std::erase(drawList_, nullptr);
+    for (size_t i = 0; i < drawList_.size(); ++i) drawList_[i]->drawIndex_ = static_cast<int>(i);
+    drawListHoles_ = false;
+  }
+  return drawList_;
 }
 
 void RenderSystem::DrawBackground(const Camera& camera, const Camera::Projection& view) {
@@ -182,6 +199,7 @@ void RenderSystem::DrawScreenFlashes() {
 void RenderSystem::Render() {
   stats_ = {};
   drawList_.clear();
+  drawListHoles_ = false;
   Camera* camera = mainCamera();
   if (!camera) return;
   FollowAtlasChanges();
@@ -195,7 +213,8 @@ void RenderSystem::Render() {
                         static_cast<int>(std::lround(view.view.w)), static_cast<int>(std::lround(view.view.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
   }
-  for (Renderer* r : drawList_) r->Emit(batch_, *this);
+  for (Renderer* r : drawList_)
+    if (r) r->Emit(batch_, *this);
   batch_.Flush();
   if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
   DrawScreenFlashes();

@@ -54,7 +54,7 @@ class RenderSystem : public WorldSystem {
   Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
 
   // What the last frame drew, back to front.
-  const std::vector<Renderer*>& drawList() const { return drawList_; }
+  const std::vector<Renderer*>& drawList() const;
   const Stats& stats() const { return stats_; }
 
  private:
@@ -96,7 +96,8 @@ class RenderSystem : public WorldSystem {
   std::vector<Renderer*> renderers_;
   std::vector<ScreenFlash*> flashes_;
   uint64_t nextSequence_ = 1;
-  std::vector<Renderer*> drawList_;
+  mutable std::vector<Renderer*> drawList_;
+  mutable bool drawListHoles_ = false;  // renderers removed since it was made
   SpriteBatch batch_;
   Stats stats_;
 };

@@ -36,6 +36,7 @@ class Renderer : public Component {
   friend class RenderSystem;
   uint64_t sequence_ = 0;
   int systemIndex_ = -1;  // place in the render system's list
+  int drawIndex_ = -1;    // place in the last frame's draw list
   float sortHeight_ = 0;
 };
 
