@@ -1,8 +1,8 @@
 #include "weapons/MainWeaponSkill.h"
 
 #include "battle/MainCharacter.h"
-#include "common/Extentions.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Routine.h"
 #include "engine/tween/Tweens.h"
 #include "weapons/WeaponCycle.h"
 #include "weapons/WeaponShots.h"
@@ -52,12 +52,18 @@ void PutBack(const engine::World& world, engine::EntityRef ref, engine::Vec3 ori
   shot->transform().SetLocalScale(originScale);
   WeaponShots::DespawnIfOut(*shot);
 }
+
+// A routine of its own rather than a delayed call: what it carries would not
+// fit a call's small buffer, and every shot of every volley comes this way.
+engine::Routine PutBackAfter(float seconds, const engine::World& world, engine::EntityRef ref,
+                             engine::Vec3 originScale) {
+  co_await engine::WaitSeconds(seconds);
+  PutBack(world, ref, originScale);
+}
 }  // namespace
 
 void MainWeaponSkill::PutBackLater(engine::Entity& shot, float seconds, engine::Vec3 originScale) {
-  const engine::World& here = world();
-  const engine::EntityRef ref = shot.ref();
-  Extentions::StartDelayAction(*this, seconds, [&here, ref, originScale] { PutBack(here, ref, originScale); });
+  StartRoutine(PutBackAfter(seconds, world(), shot.ref(), originScale));
 }
 
 void MainWeaponSkill::FlyTo(engine::Entity& shot, engine::Vec3 target, float seconds, engine::Vec3 originScale) {
