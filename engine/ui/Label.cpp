@@ -24,23 +24,39 @@ void Label::Fields(FieldList<Label>& f) {
 }
 
 TextLayout Label::Lay(const TextMeasure& measure, float pixelsPerUnit) const {
+  std::vector<RichTextRun> runs;
+  TextLayout layout;
+  LayInto(measure, pixelsPerUnit, runs, layout);
+  return layout;
+}
+
+void Label::LayInto(const TextMeasure& measure, float pixelsPerUnit, std::vector<RichTextRun>& runs,
+                    TextLayout& layout) const {
   const RectTransform* rect = rectTransform();
   const float wrapWidth = wrap && rect ? rect->rect().width * pixelsPerUnit : 0;
-  std::vector<RichTextRun> runs =
-      richText ? ParseRichText(text, color, bold) : std::vector<RichTextRun>{{text, color, bold}};
-  return TextLayout::Build(runs, measure, wrapWidth);
+  if (richText) {
+    ParseRichText(text, color, bold, runs);
+  } else {
+    runs.resize(1);
+    runs[0].text.assign(text);
+    runs[0].color = color;
+    runs[0].bold = bold;
+  }
+  TextLayout::Build(runs, measure, wrapWidth, layout);
 }
 
 void Label::Draw(UiPainter& painter, Color tint) {
   const RectTransform* rect = rectTransform();
   if (!rect || text.empty()) return;
   const float ppu = painter.pixelsPerUnit();
-  const Drawn key{text,     color,
-                  bold,     alignment,
-                  richText, static_cast<int>(std::lround(fontSize * ppu)),
-                  wrap ? static_cast<int>(std::lround(rect->rect().width * ppu)) : 0};
+  const int pixelSize = static_cast<int>(std::lround(fontSize * ppu));
+  const int wrapPixels = wrap ? static_cast<int>(std::lround(rect->rect().width * ppu)) : 0;
   SDL_Texture*& texture = painter.TextTextureOf(this);
-  if (!texture || !(key == drawn_)) Render(painter, key, texture);
+  // Compared in place: a key made every frame would copy a long text each time.
+  const bool unchanged = drawn_.text == text && drawn_.color == color && drawn_.bold == bold &&
+                         drawn_.alignment == alignment && drawn_.richText == richText &&
+                         drawn_.pixelSize == pixelSize && drawn_.wrapPixels == wrapPixels;
+  if (!texture || !unchanged) Render(painter, {text, color, bold, alignment, richText, pixelSize, wrapPixels}, texture);
   if (!texture) return;
 
   // The text block sits in the rectangle by its alignment, and grows and
@@ -58,7 +74,8 @@ void Label::Render(UiPainter& painter, const Drawn& key, SDL_Texture*& texture) 
   texture = nullptr;
   drawn_ = key;
   const FontMeasure measure(painter.fonts(), key.pixelSize);
-  const TextLayout layout = Lay(measure, painter.pixelsPerUnit());
+  LayInto(measure, painter.pixelsPerUnit(), runs_, layout_);
+  const TextLayout& layout = layout_;
   const int w = static_cast<int>(std::ceil(layout.width()));
   const int h = static_cast<int>(std::ceil(layout.height()));
   if (w <= 0 || h <= 0) return;

@@ -44,11 +44,16 @@ class Label : public Graphic {
     bool richText = true;
     int pixelSize = 0;
     int wrapPixels = 0;
-    bool operator==(const Drawn&) const = default;
   };
   void Render(UiPainter& painter, const Drawn& key, SDL_Texture*& texture);
+  void LayInto(const TextMeasure& measure, float pixelsPerUnit, std::vector<RichTextRun>& runs,
+               TextLayout& layout) const;
 
   Drawn drawn_;
+  // Kept from one change of text to the next, so laying it out again does
+  // not allocate.
+  std::vector<RichTextRun> runs_;
+  TextLayout layout_;
   Vec2 texturePixels_;
 };
 

@@ -7,16 +7,23 @@ namespace {
 
 class RunBuilder {
  public:
-  RunBuilder(Color baseColor, bool baseBold) : baseColor_(baseColor), baseBold_(baseBold) {}
+  // Writes over the runs already in `runs`, reusing their text buffers.
+  RunBuilder(Color baseColor, bool baseBold, std::vector<RichTextRun>& runs)
+      : baseColor_(baseColor), baseBold_(baseBold), runs_(runs) {}
 
   void Append(std::string_view text) {
     if (text.empty()) return;
     const Color color = colors_.empty() ? baseColor_ : colors_.back();
     const bool bold = baseBold_ || boldDepth_ > 0;
-    if (!runs_.empty() && runs_.back().color == color && runs_.back().bold == bold)
-      runs_.back().text.append(text);
-    else
-      runs_.push_back({std::string(text), color, bold});
+    if (used_ > 0 && runs_[used_ - 1].color == color && runs_[used_ - 1].bold == bold) {
+      runs_[used_ - 1].text.append(text);
+      return;
+    }
+    if (used_ == runs_.size()) runs_.emplace_back();
+    RichTextRun& run = runs_[used_++];
+    run.text.assign(text);
+    run.color = color;
+    run.bold = bold;
   }
 
   // Applies `tag` (the text between '<' and '>'); false when it is not one.
@@ -47,20 +54,27 @@ class RunBuilder {
     return false;
   }
 
-  std::vector<RichTextRun> Take() { return std::move(runs_); }
+  void Finish() { runs_.resize(used_); }
 
  private:
   Color baseColor_;
   bool baseBold_;
   std::vector<Color> colors_;
   int boldDepth_ = 0;
-  std::vector<RichTextRun> runs_;
+  std::vector<RichTextRun>& runs_;
+  size_t used_ = 0;
 };
 
 }  // namespace
 
 std::vector<RichTextRun> ParseRichText(std::string_view text, Color baseColor, bool baseBold) {
-  RunBuilder builder(baseColor, baseBold);
+  std::vector<RichTextRun> runs;
+  ParseRichText(text, baseColor, baseBold, runs);
+  return runs;
+}
+
+void ParseRichText(std::string_view text, Color baseColor, bool baseBold, std::vector<RichTextRun>& runs) {
+  RunBuilder builder(baseColor, baseBold, runs);
   size_t at = 0;
   while (at < text.size()) {
     const size_t open = text.find('<', at);
@@ -81,7 +95,7 @@ std::vector<RichTextRun> ParseRichText(std::string_view text, Color baseColor, b
       at = open + 1;
     }
   }
-  return builder.Take();
+  builder.Finish();
 }
 
 }  // namespace engine

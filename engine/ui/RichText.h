@@ -20,5 +20,8 @@ struct RichTextRun {
 // `baseColor`. Anything that is not one of these tags (a lone '<', an unknown
 // or malformed tag, a closing tag with nothing open) is kept as plain text.
 std::vector<RichTextRun> ParseRichText(std::string_view text, Color baseColor, bool baseBold = false);
+// The same into `runs`, whose text buffers are reused: a label that changes
+// its text every frame parses it without allocating.
+void ParseRichText(std::string_view text, Color baseColor, bool baseBold, std::vector<RichTextRun>& runs);
 
 }  // namespace engine

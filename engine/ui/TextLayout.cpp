@@ -8,10 +8,13 @@ namespace {
 // Fills lines word by word; a word is a stretch without spaces or line breaks.
 class LineFiller {
  public:
+  // Writes over the runs already in `out`, reusing their text buffers.
   LineFiller(TextLayout& out, const TextMeasure& measure, float maxWidth)
       : out_(out), measure_(measure), maxWidth_(maxWidth) {
+    out_.lineWidths.clear();
     out_.lineWidths.push_back(0);
   }
+  ~LineFiller() { out_.runs.resize(used_); }
 
   void Add(const RichTextRun& run) {
     const std::string_view text = run.text;
@@ -54,30 +57,37 @@ class LineFiller {
 
   void Place(const RichTextRun& run, std::string_view piece) { Place(run, piece, measure_.Width(piece, run.bold)); }
   void Place(const RichTextRun& run, std::string_view piece, float width) {
-    PlacedRun* last = out_.runs.empty() ? nullptr : &out_.runs.back();
+    PlacedRun* last = used_ == 0 ? nullptr : &out_.runs[used_ - 1];
     if (last && last->line == line() && last->color == run.color && last->bold == run.bold) {
       last->text.append(piece);
     } else {
-      out_.runs.push_back({std::string(piece), run.color, run.bold, lineWidth(), line()});
+      if (used_ == out_.runs.size()) out_.runs.emplace_back();
+      PlacedRun& placed = out_.runs[used_++];
+      placed.text.assign(piece);
+      placed.color = run.color;
+      placed.bold = run.bold;
+      placed.x = lineWidth();
+      placed.line = line();
     }
     lineWidth() += width;
   }
 
   void TrimTrailingSpaces() {
-    if (out_.runs.empty() || out_.runs.back().line != line()) return;
-    PlacedRun& last = out_.runs.back();
+    if (used_ == 0 || out_.runs[used_ - 1].line != line()) return;
+    PlacedRun& last = out_.runs[used_ - 1];
     size_t keep = last.text.find_last_not_of(' ');
     keep = keep == std::string::npos ? 0 : keep + 1;
     if (keep == last.text.size()) return;
     last.text.resize(keep);
     lineWidth() = last.x + measure_.Width(last.text, last.bold);
-    if (last.text.empty()) out_.runs.pop_back();
+    if (last.text.empty()) --used_;
   }
 
   TextLayout& out_;
   const TextMeasure& measure_;
   float maxWidth_;
   bool wrapped_ = false;
+  size_t used_ = 0;  // runs of `out_` written so far
 };
 
 }  // namespace
@@ -90,10 +100,15 @@ float TextLayout::width() const {
 
 TextLayout TextLayout::Build(const std::vector<RichTextRun>& text, const TextMeasure& measure, float maxWidth) {
   TextLayout layout;
-  layout.lineHeight = measure.LineHeight();
-  LineFiller filler(layout, measure, maxWidth);
-  for (const RichTextRun& run : text) filler.Add(run);
+  Build(text, measure, maxWidth, layout);
   return layout;
+}
+
+void TextLayout::Build(const std::vector<RichTextRun>& text, const TextMeasure& measure, float maxWidth,
+                       TextLayout& out) {
+  out.lineHeight = measure.LineHeight();
+  LineFiller filler(out, measure, maxWidth);
+  for (const RichTextRun& run : text) filler.Add(run);
 }
 
 }  // namespace engine

@@ -37,6 +37,9 @@ struct TextLayout {
   float height() const { return lineHeight * lineCount(); }
 
   static TextLayout Build(const std::vector<RichTextRun>& text, const TextMeasure& measure, float maxWidth);
+  // The same into `out`, reusing its buffers.
+  static void Build(const std::vector<RichTextRun>& text, const TextMeasure& measure, float maxWidth,
+                    TextLayout& out);
 };
 
 }  // namespace engine
