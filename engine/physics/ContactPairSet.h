@@ -23,17 +23,23 @@ class ContactPairSet {
   // the old keys for reuse. onChange(key, change) runs in key order.
   template <class OnChange>
   void Advance(std::vector<uint64_t>& current, OnChange&& onChange) {
+    const uint64_t* old = touching_.data();
+    const uint64_t* now = current.data();
+    const size_t oldCount = touching_.size(), nowCount = current.size();
     size_t i = 0, j = 0;
-    while (i < touching_.size() || j < current.size()) {
-      if (j == current.size() || (i < touching_.size() && touching_[i] < current[j])) {
-        onChange(touching_[i++], PairChange::Ended);
-      } else if (i == touching_.size() || current[j] < touching_[i]) {
-        onChange(current[j++], PairChange::Began);
-      } else {
-        onChange(current[j++], PairChange::Continued);
-        ++i;
-      }
+    // Without branches on the keys: where a crowd's pairs begin and end
+    // among the many that continue is a coin toss the processor cannot
+    // guess, and every miss costs as much as several keys.
+    while (i < oldCount && j < nowCount) {
+      const uint64_t a = old[i], b = now[j];
+      const bool ended = a < b, began = b < a;
+      const PairChange change = ended ? PairChange::Ended : began ? PairChange::Began : PairChange::Continued;
+      onChange(ended ? a : b, change);
+      i += !began;
+      j += !ended;
     }
+    for (; i < oldCount; ++i) onChange(old[i], PairChange::Ended);
+    for (; j < nowCount; ++j) onChange(now[j], PairChange::Began);
     touching_.swap(current);
     current.clear();
   }
