@@ -8,8 +8,9 @@
 // tweens, contacts), the physics steps in it, drawing it with the software
 // renderer, the heap allocations of a frame and the peak memory; a second
 // benchmark draws the frame's own sprites through a bare geometry loop, the
-// floor under the batched draw. The Counted/ runs play a fixed number of
-// frames for instruction counts under callgrind (bench/battle_callgrind.sh).
+// floor under the batched draw. The Counted/ runs play (and bare-draw) a
+// fixed number of frames for instruction counts under callgrind
+// (bench/battle_callgrind.sh).
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -392,6 +393,19 @@ void BM_BattleFrame(benchmark::State& state) {
   ReportLoad(state, battle);
 }
 
+// Apart, so callgrind can count it alone.
+[[gnu::noinline]] void SubmitBareDraw(SDL_Renderer* renderer, const engine::SpriteAtlas& atlas,
+                                      std::map<int, std::vector<SDL_Vertex>>& vertices,
+                                      std::map<int, std::vector<int>>& indices) {
+  const SDL_Rect clip{0, 0, engine::Application::kWindowWidth, engine::Application::kWindowHeight};
+  SDL_RenderClear(renderer);
+  SDL_RenderSetClipRect(renderer, &clip);
+  for (auto& [page, v] : vertices)
+    SDL_RenderGeometry(renderer, atlas.PageTexture(page), v.data(), static_cast<int>(v.size()), indices[page].data(),
+                       static_cast<int>(indices[page].size()));
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
 // The sprites the last frame drew, their own quads (untinted: the software
 // renderer copies a white quad fastest) handed to SDL_RenderGeometry page by
 // page with no culling, sorting, lookups, texts or flashes: the cost of the
@@ -427,16 +441,9 @@ void BM_BattleBareDraw(benchmark::State& state) {
     indices[s.page].insert(indices[s.page].end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     ++sprites;
   }
-  SDL_Renderer* renderer = battle.renderer();
-  const SDL_Rect clip{0, 0, engine::Application::kWindowWidth, engine::Application::kWindowHeight};
-  for (auto _ : state) {
-    SDL_RenderClear(renderer);
-    SDL_RenderSetClipRect(renderer, &clip);
-    for (auto& [page, v] : vertices)
-      SDL_RenderGeometry(renderer, system.atlas()->PageTexture(page), v.data(), static_cast<int>(v.size()),
-                         indices[page].data(), static_cast<int>(indices[page].size()));
-    SDL_RenderSetClipRect(renderer, nullptr);
-  }
+  CALLGRIND_START_INSTRUMENTATION;
+  for (auto _ : state) SubmitBareDraw(battle.renderer(), *system.atlas(), vertices, indices);
+  CALLGRIND_STOP_INSTRUMENTATION;
   state.counters["sprites"] = sprites;
   state.counters["tinted"] = tinted;
   state.counters["scaled"] = scaled;
@@ -456,6 +463,7 @@ void BM_BattleCounted(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame)->Arg(500)->Arg(2000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleBareDraw)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleCounted)->Name("Counted/BM_BattleFrame")->Arg(500)->Arg(2000)->Arg(5000)->Iterations(60);
+BENCHMARK(BM_BattleBareDraw)->Name("Counted/BM_BattleBareDraw")->Arg(500)->Arg(2000)->Arg(5000)->Iterations(60);
 
 }  // namespace
 
