@@ -319,10 +319,21 @@ void PhysicsWorld::FindPairs() {
   currentKeys_.clear();
   pushPairs_.clear();
   offsetPairs_.clear();
-  const int shift = grid_.FindPairs(candidates_);
-  RadixSort(candidates_, sortScratch_);
-  const uint64_t highMask = (uint64_t(1) << shift) - 1;
-  for (uint64_t candidate : candidates_) {
+  // Pairs go in half the width while the slots allow it, so that a packed
+  // crowd's pairs stay in the processor's cache through the search, the
+  // sort and the checks.
+  if (grid_.pairBits() <= 32)
+    TestCandidates(narrowCandidates_, narrowScratch_);
+  else
+    TestCandidates(candidates_, sortScratch_);
+}
+
+template <class Key>
+void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>& scratch) {
+  const int shift = grid_.FindPairs(candidates);
+  RadixSort(candidates, scratch);
+  const Key highMask = (Key(1) << shift) - 1;
+  for (Key candidate : candidates) {
     const uint32_t lo = static_cast<uint32_t>(candidate >> shift), hi = static_cast<uint32_t>(candidate & highMask);
     const PairProbe& a = probes_[lo];
     const PairProbe& b = probes_[hi];

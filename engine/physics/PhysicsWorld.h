@@ -134,6 +134,9 @@ class PhysicsWorld : public WorldSystem {
   void PlaceColliders();
   void PlaceBodiesForPushing();
   void FindPairs();
+  // Finds, sorts and tests the pairs that may touch, each as a `Key`.
+  template <class Key>
+  void TestCandidates(std::vector<Key>& candidates, std::vector<Key>& scratch);
   void PushApart();
   void FinishBodies(float dt);
   void CollectChanges();
@@ -175,6 +178,8 @@ class PhysicsWorld : public WorldSystem {
   std::vector<BroadphaseItem> items_;
   std::vector<uint8_t> listed_;
   UniformGrid grid_;
+  std::vector<uint32_t> narrowCandidates_;  // while a pair of slots fits in 32 bits
+  std::vector<uint32_t> narrowScratch_;
   std::vector<uint64_t> candidates_;
   std::vector<uint64_t> sortScratch_;
   std::vector<uint64_t> currentKeys_;

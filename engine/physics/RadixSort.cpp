@@ -6,10 +6,11 @@
 
 namespace engine {
 
-void RadixSort(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
+template <class Key>
+void RadixSort(std::vector<Key>& keys, std::vector<Key>& scratch) {
   constexpr int kMaxBits = 11;
   uint64_t used = 0;
-  for (uint64_t k : keys) used |= k;
+  for (Key k : keys) used |= k;
   // As few passes as the widest key needs, the bits shared evenly between them.
   const int bits = std::bit_width(used);
   const int passes = (bits + kMaxBits - 1) / kMaxBits;
@@ -22,16 +23,19 @@ void RadixSort(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
   std::array<uint32_t, 1u << kMaxBits> counts;
   for (int shift = 0; shift < bits; shift += digit) {
     std::fill_n(counts.begin(), mask + 1, 0u);
-    for (uint64_t k : keys) ++counts[(k >> shift) & mask];
+    for (Key k : keys) ++counts[(k >> shift) & mask];
     uint32_t total = 0;
     for (uint64_t d = 0; d <= mask; ++d) {
       const uint32_t n = counts[d];
       counts[d] = total;
       total += n;
     }
-    for (uint64_t k : keys) scratch[counts[(k >> shift) & mask]++] = k;
+    for (Key k : keys) scratch[counts[(k >> shift) & mask]++] = k;
     keys.swap(scratch);
   }
 }
+
+template void RadixSort(std::vector<uint32_t>& keys, std::vector<uint32_t>& scratch);
+template void RadixSort(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch);
 
 }  // namespace engine

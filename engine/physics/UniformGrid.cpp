@@ -78,33 +78,34 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
 
 // Branch-free over the range: every item is written out and only the ones
 // that meet are kept, so the loop does not stumble on its many misses.
-void UniformGrid::PairWithRange(uint32_t s, uint32_t from, uint32_t to, std::vector<uint64_t>& out,
-                                size_t& count) const {
+template <class Key>
+void UniformGrid::PairWithRange(uint32_t s, uint32_t from, uint32_t to, std::vector<Key>& out, size_t& count) const {
   if (from >= to) return;
   // Room for every item of the range; growing doubles the room so a steady
   // crowd stops allocating.
   const size_t needed = count + (to - from);
   if (out.size() < needed) out.resize(std::max(needed, needed <= out.capacity() ? out.capacity() : 2 * out.capacity()));
   const Near self = near_[s];
-  const uint64_t id = self.id;
+  const Key id = self.id;
   const int shift = idBits_;
   const Near* items = near_.data();
-  uint64_t* o = out.data() + count;
+  Key* o = out.data() + count;
   size_t n = 0;
   for (uint32_t t = from; t < to; ++t) {
     const Near& other = items[t];
     const float dx = other.x - self.x, dy = other.y - self.y, r = other.reach + self.reach;
     const bool hit = (dx * dx + dy * dy <= r * r) & ((other.meets & self.layerBit) != 0) &
                      ((other.layerBit & self.meets) != 0) & (other.owner != self.owner);
-    const uint64_t otherId = other.id;
+    const Key otherId = other.id;
     o[n] = id < otherId ? (id << shift | otherId) : (otherId << shift | id);
     n += hit;
   }
   count += n;
 }
 
+template <class Key>
 void UniformGrid::PairWithCells(uint32_t s, int32_t row, int32_t column, int32_t width, uint32_t from,
-                                std::vector<uint64_t>& out, size_t& count) const {
+                                std::vector<Key>& out, size_t& count) const {
   const uint32_t first = Bucket(column, row), last = Bucket(column + width - 1, row);
   if (first <= last) {
     PairWithRange(s, from, bucketStart_[last + 1], out, count);
@@ -114,7 +115,8 @@ void UniformGrid::PairWithCells(uint32_t s, int32_t row, int32_t column, int32_t
   }
 }
 
-int UniformGrid::FindPairs(std::vector<uint64_t>& out) const {
+template <class Key>
+int UniformGrid::FindPairs(std::vector<Key>& out) const {
   size_t count = 0;
   const uint32_t smallCount = static_cast<uint32_t>(near_.size());
   for (uint32_t s = 0; s < smallCount; ++s) {
@@ -124,7 +126,7 @@ int UniformGrid::FindPairs(std::vector<uint64_t>& out) const {
     PairWithCells(s, cy + 1, cx - 1, 3, bucketStart_[Bucket(cx - 1, cy + 1)], out, count);
   }
   out.resize(count);
-  auto add = [&](uint64_t a, uint64_t b) { out.push_back(a < b ? a << idBits_ | b : b << idBits_ | a); };
+  auto add = [&](Key a, Key b) { out.push_back(a < b ? a << idBits_ | b : b << idBits_ | a); };
   for (size_t l = 0; l < large_.size(); ++l) {
     const BroadphaseItem& large = large_[l];
     ForEachSmallIn(CellsUnder(large.box), [&](uint32_t s) {
@@ -142,5 +144,8 @@ int UniformGrid::FindPairs(std::vector<uint64_t>& out) const {
   }
   return idBits_;
 }
+
+template int UniformGrid::FindPairs(std::vector<uint32_t>& out) const;
+template int UniformGrid::FindPairs(std::vector<uint64_t>& out) const;
 
 }  // namespace engine

@@ -45,8 +45,12 @@ class UniformGrid {
   // Every pair of items whose boxes (and circles, where both have one)
   // overlap and which may meet, once each, as (lower id << shift | higher
   // id) with the shift returned: just wide enough for the largest id, so the
-  // pairs sort in few passes. `out` is overwritten and only grows.
-  int FindPairs(std::vector<uint64_t>& out) const;
+  // pairs sort in few passes. `Key` holds pairBits() bits at least (uint32_t
+  // or uint64_t). `out` is overwritten and only grows.
+  template <class Key>
+  int FindPairs(std::vector<Key>& out) const;
+  // The bits a pair of the last build takes.
+  int pairBits() const { return 2 * idBits_; }
 
   // Calls f(id) for every item: the small ones in the order the buckets
   // hold them, so items side by side on the floor mostly come one after
@@ -95,11 +99,13 @@ class UniformGrid {
   // `to` (in bucket order) whose circles overlap its own. Buckets also hold
   // far cells that share them, but no two cells around one share a bucket,
   // and items of far cells are too far to overlap.
-  void PairWithRange(uint32_t s, uint32_t from, uint32_t to, std::vector<uint64_t>& out, size_t& count) const;
+  template <class Key>
+  void PairWithRange(uint32_t s, uint32_t from, uint32_t to, std::vector<Key>& out, size_t& count) const;
   // The same over the buckets of `width` cells from (column, row) on, from
   // item `from` on; the buckets may wrap round the end of the table.
-  void PairWithCells(uint32_t s, int32_t row, int32_t column, int32_t width, uint32_t from,
-                     std::vector<uint64_t>& out, size_t& count) const;
+  template <class Key>
+  void PairWithCells(uint32_t s, int32_t row, int32_t column, int32_t width, uint32_t from, std::vector<Key>& out,
+                     size_t& count) const;
   // Calls f(s) for the small items (in bucket order) whose centre cell lies
   // in `r`, or for all of them when `r` spans more cells than there are items.
   template <class F>
