@@ -241,6 +241,8 @@ void PhysicsWorld::PlaceColliders() {
   proxies_.resize(count);
   listed_.assign(count, 0);
   listening_.assign(count, 0);
+  attachments_.resize(count);
+  centersAfterStep_.resize(count);
   probes_.resize(count);
   pushSides_.resize(count);
   items_.clear();
@@ -267,6 +269,7 @@ void PhysicsWorld::PlaceColliders() {
       p.offset = {};
       p.moves = p.dynamic = false;
     }
+    attachments_[slot] = {p.body, body ? p.offset : p.shape.center};
     const bool circle = p.shape.kind == ShapeKind::Circle;
     probes_[slot] = {p.shape.center, p.shape.radius,
                      static_cast<uint8_t>((p.trigger ? kTrigger : 0) | (p.moves ? kMoves : 0) |
@@ -298,7 +301,7 @@ void PhysicsWorld::PlaceBodiesForPushing() {
   placeOfBody_.assign(bodies_.size(), kUnplaced);
   bodyAtPlace_.clear();
   grid_.ForEachInCellOrder([&](uint32_t slot) {
-    const int32_t body = proxies_[slot].body;
+    const int32_t body = attachments_[slot].body;
     if (body < 0) return;
     if (placeOfBody_[body] == kUnplaced) {
       placeOfBody_[body] = static_cast<uint32_t>(bodyAtPlace_.size());
@@ -307,7 +310,7 @@ void PhysicsWorld::PlaceBodiesForPushing() {
   });
   fixedPlace_ = static_cast<uint32_t>(bodyAtPlace_.size());
   grid_.ForEachInCellOrder([&](uint32_t slot) {
-    const int32_t body = proxies_[slot].body;
+    const int32_t body = attachments_[slot].body;
     pushSides_[slot] = body >= 0 ? PushSide{placeOfBody_[body], bodies_[body].inverseMass} : PushSide{fixedPlace_, 0.0f};
   });
 }
@@ -518,7 +521,10 @@ void PhysicsWorld::FinishBodies(float) {
   }
   // Queries after the step see the shapes where the bodies ended.
   for (uint32_t slot = 0; slot < slots_.size(); ++slot)
-    if (listed_[slot] && proxies_[slot].body >= 0) proxies_[slot].shape.center = CenterOf(proxies_[slot]);
+    if (listed_[slot]) {
+      const Attachment& a = attachments_[slot];
+      centersAfterStep_[slot] = a.body >= 0 ? bodies_[a.body].position + a.offset : a.offset;
+    }
 }
 
 void PhysicsWorld::CollectChanges() {
@@ -601,6 +607,12 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, ContactKind kind) {
 
 // ---- queries ----
 
+WorldShape PhysicsWorld::ShapeAfterStep(uint32_t slot) const {
+  WorldShape shape = proxies_[slot].shape;
+  shape.center = centersAfterStep_[slot];
+  return shape;
+}
+
 void PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, std::vector<Collider*>& out) const {
   out.clear();
   WorldShape probe;
@@ -611,7 +623,7 @@ void PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, 
   grid_.ForEachOverlap(probe.Bounds().Expanded(largestPush_), [&](uint32_t j) {
     if (!listed_[j] || !slots_[j].collider || !(layerMask & proxies_[j].layerBit)) return;
     ShapeContact contact;
-    if (!Disjoint(probe, proxies_[j].shape, contact)) out.push_back(slots_[j].collider);
+    if (!Disjoint(probe, ShapeAfterStep(j), contact)) out.push_back(slots_[j].collider);
   });
 }
 
@@ -619,7 +631,7 @@ Collider* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask) const {
   uint32_t best = UINT32_MAX;
   grid_.ForEachOverlap(Aabb{point, point}.Expanded(largestPush_), [&](uint32_t j) {
     if (j >= best || !listed_[j] || !slots_[j].collider || !(layerMask & proxies_[j].layerBit)) return;
-    if (ShapeContact::ContainsPoint(proxies_[j].shape, point)) best = j;
+    if (ShapeContact::ContainsPoint(ShapeAfterStep(j), point)) best = j;
   });
   return best == UINT32_MAX ? nullptr : slots_[best].collider;
 }

@@ -83,6 +83,13 @@ class PhysicsWorld : public WorldSystem {
     bool listens = false;      // its entity has a part that takes contacts
     bool stepped = false;      // `end` is known
   };
+  // Where a listed collider's shape sits, by slot: on its body at `offset`,
+  // or at `offset` itself without one. Apart from the proxies, so the
+  // passes over every slot after the pairs read a small record.
+  struct Attachment {
+    int32_t body = -1;
+    Vec2 offset;
+  };
   // What the pair checks read of a listed collider, by slot: small, so a
   // whole crowd's worth stays in the processor's cache.
   enum ProbeFlag : uint8_t { kTrigger = 1, kMoves = 2, kDynamic = 4, kCircle = 8, kCentred = 16 };
@@ -157,7 +164,8 @@ class PhysicsWorld : public WorldSystem {
   void PushCentredApart(size_t at);
   void PushOffsetApart(OffsetPushPair& p);
   void StopClosing(const PushPair& pair, Vec2 normal);
-  Vec2 CenterOf(const Proxy& p) const { return p.body >= 0 ? bodies_[p.body].position + p.offset : p.shape.center; }
+  // The collider's shape where the last step left it, for queries.
+  WorldShape ShapeAfterStep(uint32_t slot) const;
 
   World& world_;
   std::vector<Slot> slots_;
@@ -173,6 +181,8 @@ class PhysicsWorld : public WorldSystem {
   std::vector<SpringJoint2D*> joints_;
 
   std::vector<Proxy> proxies_;
+  std::vector<Attachment> attachments_;  // per slot, this step
+  std::vector<Vec2> centersAfterStep_;  // per slot: where each shape ended the step
   std::vector<PairProbe> probes_;     // per slot, this step
   std::vector<PushSide> pushSides_;   // per slot, this step
   std::vector<BroadphaseItem> items_;
