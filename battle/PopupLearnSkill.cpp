@@ -112,8 +112,6 @@ void PopupLearnSkill::OnPick() {
 
 void PopupLearnSkill::OnRewardCollected(int id) {
   if (id != idReward || !entity().activeInHierarchy()) return;
-  // One re-roll per opening; the next level-up offers it again.
-  if (btnRefresh) btnRefresh->entity().SetActive(false);
   engine::Time::SetTimeScale(0);
   LoadButtons();
 }

@@ -69,7 +69,7 @@ class RerollWorld : public HeroWorld {
   MainUI* ui = nullptr;
 };
 
-TEST_F(RerollWorld, AWatchedVideoRollsANewOfferOncePerLevelUpAndKeepsTheGamePaused) {
+TEST_F(RerollWorld, EachWatchedVideoRollsANewOfferAndKeepsTheGamePaused) {
   OfferOnly(SkillName::KNIFE);
   Post(EventID::CHARACTER_LEVELUP);
   ASSERT_EQ(FirstOffer(), SkillName::KNIFE);
@@ -78,14 +78,17 @@ TEST_F(RerollWorld, AWatchedVideoRollsANewOfferOncePerLevelUpAndKeepsTheGamePaus
   OfferOnly(SkillName::BALL);
   WatchVideo();
   EXPECT_EQ(FirstOffer(), SkillName::BALL);
-  EXPECT_FALSE(RefreshShown()) << "one re-roll per level-up";
   EXPECT_EQ(engine::Time::timeScale(), 0);
   EXPECT_EQ(chooser().pendingPicks(), 1) << "the re-roll is not a pick";
 
+  ASSERT_TRUE(RefreshShown()) << "every video buys another roll";
+  OfferOnly(SkillName::KNIFE);
+  Step();  // the next video loads
+  WatchVideo();
+  EXPECT_EQ(FirstOffer(), SkillName::KNIFE);
+
   chooser().btnSkills[0]->entity().GetComponent<engine::Button>()->Click();
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  Post(EventID::CHARACTER_LEVELUP);
-  EXPECT_TRUE(RefreshShown()) << "the next level-up offers it again";
 }
 
 TEST_F(RerollWorld, OnlyItsOwnRewardWhileOpenRerolls) {
