@@ -35,20 +35,6 @@ WorldShape Inflated(WorldShape s, float by) {
 
 bool Disjoint(const WorldShape& a, const WorldShape& b, ShapeContact& c) { return !ShapeContact::Test(a, b, c); }
 
-// The bodies, their entities, the entities' lists of parts and the parts
-// lie all over memory, and a big crowd's do not fit the processor's cache:
-// the passes over the bodies ask for them a few bodies ahead, each level
-// once the one it hangs from has arrived, instead of waiting on each.
-void FetchAhead(const std::vector<Rigidbody2D*>& bodies, size_t i) {
-  constexpr size_t kAhead = 4;
-  const size_t count = bodies.size();
-  if (i + 4 * kAhead < count) __builtin_prefetch(bodies[i + 4 * kAhead]);
-  if (i + 3 * kAhead < count) __builtin_prefetch(&bodies[i + 3 * kAhead]->entity());
-  if (i + 2 * kAhead < count) __builtin_prefetch(bodies[i + 2 * kAhead]->entity().components().data());
-  if (i + kAhead < count)
-    for (const auto& part : bodies[i + kAhead]->entity().components()) __builtin_prefetch(part.get());
-}
-
 }  // namespace
 
 void PhysicsWorld::FixedStep() { Step(world_.clock().fixedDeltaTime); }
@@ -186,7 +172,6 @@ void PhysicsWorld::RemoveJoint(SpringJoint2D& joint) {
 
 void PhysicsWorld::StartBodies(float dt) {
   for (size_t i = 0; i < bodyList_.size(); ++i) {
-    FetchAhead(bodyList_, i);
     Rigidbody2D& body = *bodyList_[i];
     BodyState& s = bodies_[i];
     s.start = body.transform().position().xy();
@@ -526,7 +511,6 @@ void PhysicsWorld::StopClosing(const PushPair& pair, Vec2 normal) {
 void PhysicsWorld::FinishBodies(float) {
   largestPush_ = 0;
   for (size_t i = 0; i < bodyList_.size(); ++i) {
-    FetchAhead(bodyList_, i);
     Rigidbody2D& body = *bodyList_[i];
     BodyState& s = bodies_[i];
     largestPush_ = std::max(largestPush_, std::max(std::abs(s.position.x - s.end.x), std::abs(s.position.y - s.end.y)));
