@@ -65,6 +65,11 @@ void MainCharacter::OnEnable() {
 
 void MainCharacter::OnDisable() { EventDispatcher::Instance().RemoveListeners(this); }
 
+// Monsters ask the run's hero where it stands as long as they live.
+void MainCharacter::OnDestroy() {
+  if (GameDynamicData::mainCharacter == this) GameDynamicData::mainCharacter = nullptr;
+}
+
 void MainCharacter::Start() {
   maxLevel = GameConfigData::Instance()->MaxLevel;
   if (collider) collider->SetEnabled(true);

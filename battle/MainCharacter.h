@@ -59,6 +59,7 @@ class MainCharacter : public UnitBase, public ICanUpLevel {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Start() override;
   void Update() override;
   void FixedUpdate() override;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/CharacterStatusHelper.h"
+#include "battle/MainCharacter.h"
+#include "battle/ViewArea.h"
 #include "progression/GameDynamicData.h"
 #include "common/StringConst.h"
 #include "engine/core/Random.h"
@@ -92,9 +94,14 @@ void UnitBase::ShowHealing(int healAmount) {
   PopNumber(prefabHealingDamage, prefabHealingDamage ? prefabHealingDamage->root().rotation : 0, NumberHeight);
 }
 
+// A number is only made where the player can see it: off screen it would
+// rise and fade unseen, and a big crowd takes thousands of hits a second.
 void UnitBase::PopNumber(const engine::Template* number, float rotation, float height) {
   if (!number) return;
   const engine::Vec3 at = transform().position() + engine::Vec3(0, height, 0);
+  if (const MainCharacter* hero = GameDynamicData::mainCharacter;
+      hero && !ViewArea::IsInsideCam(hero->transform().position(), at, NumberViewMargin))
+    return;
   world().System<engine::PoolManager>().Spawn(StringConst::POOL_PROPS_NAME, *number, at, rotation);
 }
 

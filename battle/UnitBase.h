@@ -30,6 +30,8 @@ class UnitBase : public engine::Component, public IAlive {
   static constexpr std::string_view PathHealingDamage = "Props/HealingDamage";
   // Numbers appear this far above the unit.
   static constexpr float NumberHeight = 0.3f;
+  // How far beyond the view numbers are still made (the camera trails the hero).
+  static constexpr float NumberViewMargin = 1.0f;
 
   int HpRemainning() const override { return hpRemainning_; }
   void SetHpRemainning(int value) override { hpRemainning_ = value; }

@@ -3,6 +3,7 @@
 #include "progression/GameDynamicData.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "tests/battle/HeroFixture.h"
 #include "tests/battle/UnitFixture.h"
 
 namespace swarmbreak {
@@ -103,6 +104,21 @@ TEST_F(UnitBaseTest, DamageTextsAreMadeOncePerValueForTheRun) {
   ASSERT_EQ(Numbers().size(), 5u);
   EXPECT_EQ(Numbers().back()->name(), "FloatingDamageCritical");
   EXPECT_EQ(NumberTexts().back(), "30");
+}
+
+class UnitNumbersInView : public testing::HeroWorld {};
+
+TEST_F(UnitNumbersInView, NumbersAreOnlyMadeWhereTheHeroCanSeeThem) {
+  MakeHero({10, 10, 0});
+  ASSERT_EQ(GameDynamicData::mainCharacter, hero);
+  TestHero* near = MakeUnit<TestHero>("Near", {13, 4, 0}, 1000);
+  TestHero* justOff = MakeUnit<TestHero>("JustOff", {14, 10, 0}, 1000);
+  TestHero* far = MakeUnit<TestHero>("Far", {10, 20, 0}, 1000);
+  near->ShowDamage(5, false);
+  justOff->ShowDamage(6, false);
+  far->ShowDamage(7, true);
+  far->ShowHealing(5);
+  EXPECT_EQ(NumberTexts(), (std::vector<std::string>{"5", "6"})) << "within the view and its margin only";
 }
 
 TEST_F(UnitBaseTest, HealNumberShowsTheAmountRisesAndGoesBackToItsPool) {
