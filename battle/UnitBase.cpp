@@ -94,15 +94,20 @@ void UnitBase::ShowHealing(int healAmount) {
   PopNumber(prefabHealingDamage, prefabHealingDamage ? prefabHealingDamage->root().rotation : 0, NumberHeight);
 }
 
-// A number is only made where the player can see it: off screen it would
-// rise and fade unseen, and a big crowd takes thousands of hits a second.
+// A number is only made where the player can see it, and only while the
+// screen holds fewer than a readable handful: a big crowd takes thousands of
+// hits a second, and numbers off screen or buried under a hundred others
+// would rise and fade unseen.
 void UnitBase::PopNumber(const engine::Template* number, float rotation, float height) {
   if (!number) return;
   const engine::Vec3 at = transform().position() + engine::Vec3(0, height, 0);
   if (const MainCharacter* hero = GameDynamicData::mainCharacter;
       hero && !ViewArea::IsInsideCam(hero->transform().position(), at, NumberViewMargin))
     return;
-  world().System<engine::PoolManager>().Spawn(StringConst::POOL_PROPS_NAME, *number, at, rotation);
+  auto& pools = world().System<engine::PoolManager>();
+  if (pools.Find(StringConst::POOL_PROPS_NAME) && pools.Spawned(StringConst::POOL_PROPS_NAME).size() >= MaxNumbersShown)
+    return;
+  pools.Spawn(StringConst::POOL_PROPS_NAME, *number, at, rotation);
 }
 
 }  // namespace swarmbreak

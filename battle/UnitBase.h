@@ -32,6 +32,8 @@ class UnitBase : public engine::Component, public IAlive {
   static constexpr float NumberHeight = 0.3f;
   // How far beyond the view numbers are still made (the camera trails the hero).
   static constexpr float NumberViewMargin = 1.0f;
+  // The most numbers on screen at once; hits beyond them show none.
+  static constexpr size_t MaxNumbersShown = 120;
 
   int HpRemainning() const override { return hpRemainning_; }
   void SetHpRemainning(int value) override { hpRemainning_ = value; }

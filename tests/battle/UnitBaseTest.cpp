@@ -119,6 +119,12 @@ TEST_F(UnitNumbersInView, NumbersAreOnlyMadeWhereTheHeroCanSeeThem) {
   far->ShowDamage(7, true);
   far->ShowHealing(5);
   EXPECT_EQ(NumberTexts(), (std::vector<std::string>{"5", "6"})) << "within the view and its margin only";
+
+  for (size_t i = 0; i < 2 * UnitBase::MaxNumbersShown; ++i) near->ShowDamage(9, false);
+  EXPECT_EQ(Numbers().size(), UnitBase::MaxNumbersShown) << "a crowd's hits beyond the cap show nothing";
+  Advance(0.5);
+  near->ShowDamage(9, false);
+  EXPECT_EQ(Numbers().size(), 1u) << "room again once the numbers have faded";
 }
 
 TEST_F(UnitBaseTest, HealNumberShowsTheAmountRisesAndGoesBackToItsPool) {
