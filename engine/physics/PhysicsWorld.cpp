@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RadixSort.h"
+#include "engine/physics/RoomyVector.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeContact.h"
 #include "engine/physics/SpringJoint2D.h"
@@ -237,13 +238,13 @@ void PhysicsWorld::MoveBodies(float dt) {
 
 void PhysicsWorld::PlaceColliders() {
   const size_t count = slots_.size();
-  proxies_.resize(count);
-  listed_.assign(count, 0);
-  listening_.assign(count, 0);
-  attachments_.resize(count);
-  centersAfterStep_.resize(count);
-  probes_.resize(count);
-  pushSides_.resize(count);
+  ResizeWithRoom(proxies_, count);
+  AssignWithRoom(listed_, count, 0);
+  AssignWithRoom(listening_, count, 0);
+  ResizeWithRoom(attachments_, count);
+  ResizeWithRoom(centersAfterStep_, count);
+  ResizeWithRoom(probes_, count);
+  ResizeWithRoom(pushSides_, count);
   items_.clear();
   for (uint32_t slot = 0; slot < count; ++slot) {
     Collider* c = slots_[slot].collider;
@@ -293,7 +294,7 @@ void PhysicsWorld::PlaceColliders() {
 // Bodies take places for the push-apart in the grid's order, the first
 // listed collider of each body deciding; the fixed spot comes last.
 void PhysicsWorld::PlaceBodiesForPushing() {
-  placeOfBody_.assign(bodies_.size(), kUnplaced);
+  AssignWithRoom(placeOfBody_, bodies_.size(), kUnplaced);
   bodyAtPlace_.clear();
   grid_.ForEachInCellOrder([&](uint32_t slot) {
     const int32_t body = attachments_[slot].body;
@@ -393,8 +394,8 @@ void PhysicsWorld::AddPushPair(uint32_t a, uint32_t b) {
 void PhysicsWorld::ScheduleCentredPushes() {
   constexpr size_t kRuns = 8;
   const size_t count = pushPairs_.size(), perRun = (count + kRuns - 1) / kRuns;
-  waveOfPlace_.assign(pushed_.size(), 0);
-  waveOfPair_.resize(count);
+  AssignWithRoom(waveOfPlace_, pushed_.size(), 0);
+  ResizeWithRoom(waveOfPair_, count);
   uint32_t waves = 0;
   for (size_t row = 0; row < perRun; ++row)
     for (size_t run = 0; run < kRuns; ++run)
@@ -407,18 +408,18 @@ void PhysicsWorld::ScheduleCentredPushes() {
       }
   // Resized before filled, not cleared: a vector grown from empty gets
   // just the room asked for, and the number of waves creeps up now and then.
-  waveStart_.resize(waves + 1);
+  ResizeWithRoom(waveStart_, waves + 1);
   std::fill(waveStart_.begin(), waveStart_.end(), 0u);
   for (size_t k = 0; k < count; ++k) ++waveStart_[waveOfPair_[k] + 1];
   for (uint32_t w = 0; w < waves; ++w) waveStart_[w + 1] += waveStart_[w];
-  scheduled_.resize(count);
-  scheduledAt_.resize(count);
+  ResizeWithRoom(scheduled_, count);
+  ResizeWithRoom(scheduledAt_, count);
   for (size_t k = 0; k < count; ++k) {
     const uint32_t at = waveStart_[waveOfPair_[k]]++;
     scheduled_[at] = pushPairs_[k];
     scheduledAt_[k] = at;
   }
-  pushTouched_.resize(count);
+  ResizeWithRoom(pushTouched_, count);
   std::fill(pushTouched_.begin(), pushTouched_.end(), uint8_t{0});
 }
 
@@ -427,7 +428,7 @@ void PhysicsWorld::ScheduleCentredPushes() {
 // in pair order; then closing speeds along the normals are removed.
 void PhysicsWorld::PushApart() {
   for (BodyState& s : bodies_) s.end = s.position;  // the positions before pushing
-  pushed_.resize(bodyAtPlace_.size() + 1);
+  ResizeWithRoom(pushed_, bodyAtPlace_.size() + 1);
   for (size_t place = 0; place < bodyAtPlace_.size(); ++place) pushed_[place] = bodies_[bodyAtPlace_[place]].position;
   pushed_.back() = {};
   ScheduleCentredPushes();

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 
+#include "engine/physics/RoomyVector.h"
+
 namespace engine {
 
 template <class Key>
@@ -19,7 +21,7 @@ void RadixSort(std::vector<Key>& keys, std::vector<Key>& scratch) {
   const uint64_t mask = (uint64_t(1) << digit) - 1;
   // Both vectors take turns holding the keys, so both keep the same room.
   if (scratch.capacity() < keys.capacity()) scratch.reserve(keys.capacity());
-  scratch.resize(keys.size());
+  ResizeWithRoom(scratch, keys.size());
   std::array<uint32_t, 1u << kMaxBits> counts;
   for (int shift = 0; shift < bits; shift += digit) {
     std::fill_n(counts.begin(), mask + 1, 0u);

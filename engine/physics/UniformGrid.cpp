@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/physics/RoomyVector.h"
+
 namespace engine {
 
 UniformGrid::CellRange UniformGrid::CellsUnder(const Aabb& box) const {
@@ -38,10 +40,10 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
   // Twice as many buckets as items keeps unrelated cells mostly apart.
   const uint32_t buckets = std::max<uint32_t>(64, std::bit_ceil(2 * count));
   mask_ = buckets - 1;
-  bucketStart_.assign(buckets + 1, 0);
-  placed_.resize(count);
-  near_.resize(count);
-  bucketOf_.resize(count);
+  AssignWithRoom(bucketStart_, buckets + 1, 0);
+  ResizeWithRoom(placed_, count);
+  ResizeWithRoom(near_, count);
+  ResizeWithRoom(bucketOf_, count);
   for (uint32_t k = 0; k < count; ++k) {
     const Aabb& b = items[smallInput_[k]].box;
     const int32_t cx = Cell((b.min.x + b.max.x) * 0.5f), cy = Cell((b.min.y + b.max.y) * 0.5f);
@@ -125,7 +127,7 @@ int UniformGrid::FindPairs(std::vector<Key>& out) const {
     PairWithCells(s, cy, cx, 2, s + 1, out, count);
     PairWithCells(s, cy + 1, cx - 1, 3, bucketStart_[Bucket(cx - 1, cy + 1)], out, count);
   }
-  out.resize(count);
+  ResizeWithRoom(out, count);
   auto add = [&](Key a, Key b) { out.push_back(a < b ? a << idBits_ | b : b << idBits_ | a); };
   for (size_t l = 0; l < large_.size(); ++l) {
     const BroadphaseItem& large = large_[l];
