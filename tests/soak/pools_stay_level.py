@@ -1,6 +1,12 @@
 """Checks a pool log (swarmbreak --pool-log) of a whole chapter for growth.
 
-usage: pools_stay_level.py POOL_LOG
+usage: pools_stay_level.py [--lying POOL]... [--at-most POOL=N]... POOL_LOG
+
+--lying POOL: the pool's instances lie in the world until the player takes
+  them, so its size follows how much was left behind, not a leak: it is
+  reported but not judged.
+--at-most POOL=N: the game caps the pool at N out at once; its size is judged
+  against that cap instead of its growth.
 
 A pool makes a new instance only when every one it has is out in the world,
 so its size (out plus waiting) is the most it ever needed at once. By the
@@ -37,18 +43,41 @@ def sizes(header, rows):
     return columns
 
 
-def main():
-    if len(sys.argv) != 2:
+def options(args):
+    """The log's path, the pools left unjudged and the capped pools."""
+    lying, caps, rest = set(), {}, []
+    it = iter(args)
+    for arg in it:
+        if arg == "--lying":
+            lying.add(next(it, ""))
+        elif arg == "--at-most":
+            pool, _, most = next(it, "").partition("=")
+            if not most.isdigit():
+                sys.exit(__doc__)
+            caps[pool] = int(most)
+        else:
+            rest.append(arg)
+    if len(rest) != 1:
         sys.exit(__doc__)
-    header, rows = read(sys.argv[1])
+    return rest[0], lying, caps
+
+
+def main():
+    path, lying, caps = options(sys.argv[1:])
+    header, rows = read(path)
     if len(rows) < 60:
-        sys.exit(f"{sys.argv[1]}: only {len(rows)} seconds logged; the run stopped early")
+        sys.exit(f"{path}: only {len(rows)} seconds logged; the run stopped early")
     quarter = len(rows) // 4
     faults = []
     for name, values in sizes(header, rows).items():
         third, last = max(values[2 * quarter : 3 * quarter]), max(values[3 * quarter :])
         print(f"{name}: peak {third} in the third quarter, {last} in the last, {values[-1]} at the end")
-        if last > third * GROWTH + SLACK:
+        if name in lying:
+            continue
+        if name in caps:
+            if max(values) > caps[name]:
+                faults.append(f"{name} passed its cap of {caps[name]}: {max(values)}")
+        elif last > third * GROWTH + SLACK:
             faults.append(f"{name} kept growing: {third} in the third quarter, {last} in the last")
     for fault in faults:
         print(fault)
