@@ -22,8 +22,10 @@ void RewardedAdService::Start() {
   RequestRewarded();
 }
 
+// The program may have let its video service go first (it does as it quits,
+// before the last scene is taken down): only one still in use is touched.
 void RewardedAdService::OnDestroy() {
-  if (videos_ && videos_->listener() == this) videos_->SetListener(nullptr);
+  if (videos_ && videos_ == programVideos && videos_->listener() == this) videos_->SetListener(nullptr);
   videos_ = nullptr;
 }
 
