@@ -25,6 +25,7 @@ constexpr float kPushShare = 0.8f;
 // Solid pairs this close are handed to the push-apart too, so a monster
 // pushed into a neighbour during the passes is pushed back in the same step.
 constexpr float kSolverMargin = 0.1f;
+constexpr float kGridMarginShare = 0.501f;
 constexpr uint32_t kUnplaced = UINT32_MAX;
 
 WorldShape Inflated(WorldShape s, float by) {
@@ -278,7 +279,11 @@ void PhysicsWorld::PlaceColliders() {
     listed_[slot] = 1;
     listening_[slot] = body ? bodies_[body->index_].listens || (&body->entity() != p.entity && HasListener(*p.entity))
                             : HasListener(*p.entity);
-    const float margin = p.dynamic && !p.trigger ? kSolverMargin : 0.0f;
+    // Each solid shape carries a hair over half the push-apart's margin, so
+    // two meet in the grid about when they come within the margin, as a
+    // pushed pair must, and rounding never leaves one out. A full margin on
+    // each would bring twice the width of near pairs, only to be dropped.
+    const float margin = p.trigger ? 0.0f : kSolverMargin * kGridMarginShare;
     BroadphaseItem& item = items_.emplace_back();
     item.box = p.shape.Bounds().Expanded(margin);
     item.center = p.shape.center;
