@@ -18,7 +18,7 @@ bool Shown(const engine::Button* button) { return button && button->entity().act
 // chest ignores (a card still on its way, the popup still zooming in) is
 // simply made again after the next look.
 void AutoChestCloser::AfterRoutines() {
-  ChestRewardUI* chest = engine::Time::timeScale() > 0 ? nullptr : world_.FindObjectOfType<ChestRewardUI>();
+  ChestRewardUI* chest = WindowUpWhilePaused<ChestRewardUI>(world_);
   if (!chest) {
     think_.Reset();
     return;

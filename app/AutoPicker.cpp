@@ -25,13 +25,12 @@ int AutoPicker::Preference(const ButtonLearnSkill& offer) {
 }
 
 void AutoPicker::AfterRoutines() {
-  // The chooser pauses the game; nothing to look for while it runs.
-  if (engine::Time::timeScale() > 0) {
+  PopupLearnSkill* popup = WindowUpWhilePaused<PopupLearnSkill>(world_);
+  if (!popup) {
     think_.Reset();
     return;
   }
-  PopupLearnSkill* popup = world_.FindObjectOfType<PopupLearnSkill>();
-  if (!popup || popup->pendingPicks() <= 0) return;
+  if (popup->pendingPicks() <= 0) return;
   if (!think_.Over(world_.clock().unscaledTime)) return;
   ButtonLearnSkill* best = nullptr;
   for (ButtonLearnSkill* offer : popup->btnSkills)

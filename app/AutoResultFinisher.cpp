@@ -8,8 +8,7 @@
 namespace swarmbreak {
 
 void AutoResultFinisher::AfterRoutines() {
-  // The result screen stops the game; nothing to look for while it runs.
-  GameResultUI* result = engine::Time::timeScale() > 0 ? nullptr : world_.FindObjectOfType<GameResultUI>();
+  GameResultUI* result = WindowUpWhilePaused<GameResultUI>(world_);
   if (!result) {
     think_.Reset();
     pressed_ = false;

@@ -9,8 +9,7 @@
 namespace swarmbreak {
 
 void AutoReviver::AfterRoutines() {
-  // The offer pauses the game; nothing to look for while it runs.
-  ReviveUI* offer = engine::Time::timeScale() > 0 ? nullptr : world_.FindObjectOfType<ReviveUI>();
+  ReviveUI* offer = WindowUpWhilePaused<ReviveUI>(world_);
   if (!offer) {
     think_.Reset();
     step_ = Step::Looking;

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
 
 namespace swarmbreak {
 
@@ -21,5 +23,13 @@ class ThinkTime {
   double seconds_;
   double since_ = -1;
 };
+
+// The window of type T a stand-in player should look at: every one of them
+// pauses the game, so while the game runs there is none to look for (and the
+// scene is not searched every frame).
+template <class T>
+T* WindowUpWhilePaused(engine::World& world) {
+  return engine::Time::timeScale() > 0 ? nullptr : world.FindObjectOfType<T>();
+}
 
 }  // namespace swarmbreak
