@@ -30,7 +30,7 @@ Entity& Pool::Holder() {
 Pool::Stock& Pool::StockOf(const Prefab& prefab) {
   for (Stock& stock : stocks_)
     if (stock.prefab == &prefab) return stock;
-  return stocks_.emplace_back(Stock{&prefab, {}});
+  return stocks_.emplace_back(Stock{&prefab, {}, 0, 0});
 }
 
 Entity* Pool::Instantiate(const Prefab& prefab) {
@@ -43,16 +43,27 @@ Entity* Pool::Instantiate(const Prefab& prefab) {
   return e;
 }
 
+// A template's first instance is built alone (one used once, such as a boss,
+// stays single); after that a dry stock grows by a quarter of what is out and
+// by at least four, so a crowd or a burst of effects that keeps reaching new
+// highs in a long battle seldom builds instances mid-fight.
+void Pool::Restock(Stock& stock) {
+  const int count = stock.built == 0 ? 1 : std::max(kRestockAtLeast, stock.out / 4);
+  for (int i = 0; i < count; ++i) {
+    Entity* e = Instantiate(*stock.prefab);
+    if (!e) return;
+    ++stock.built;
+    stock.idle.push_back(e);
+  }
+}
+
 Entity* Pool::Spawn(const Prefab& prefab, Vec3 position, float rotation, Transform* parent) {
   Stock& stock = StockOf(prefab);
-  Entity* e;
-  if (!stock.idle.empty()) {
-    e = stock.idle.back();
-    stock.idle.pop_back();
-  } else {
-    e = Instantiate(prefab);
-    if (!e) return nullptr;
-  }
+  if (stock.idle.empty()) Restock(stock);
+  if (stock.idle.empty()) return nullptr;
+  Entity* e = stock.idle.back();
+  stock.idle.pop_back();
+  ++stock.out;
   e->GetComponent<PoolMember>()->spawned_ = true;
   spawned_.push_back(e);
   Transform& t = e->transform();
@@ -75,7 +86,9 @@ bool Pool::Despawn(Entity& entity) {
   entity.SetActive(false);
   entity.transform().SetParent(&Holder().transform(), false);
   RenewTree(entity);
-  StockOf(member->prefab()).idle.push_back(&entity);
+  Stock& stock = StockOf(member->prefab());
+  --stock.out;
+  stock.idle.push_back(&entity);
   return true;
 }
 
@@ -105,13 +118,17 @@ void Pool::Forget(PoolMember& member) {
   if (member.pool_ != this) return;
   member.pool_ = nullptr;
   Entity* e = &member.entity();
+  for (Stock& stock : stocks_) {
+    if (stock.prefab != member.prefab_) continue;
+    if (member.spawned_)
+      --stock.out;
+    else
+      std::erase(stock.idle, e);
+  }
   if (member.spawned_) {
     std::erase(spawned_, e);
     member.spawned_ = false;
-    return;
   }
-  for (Stock& stock : stocks_)
-    if (stock.prefab == member.prefab_) std::erase(stock.idle, e);
 }
 
 void Pool::Notify(Entity& root, bool spawned) {

@@ -36,11 +36,15 @@ class Pool {
   struct Stock {
     const Prefab* prefab;
     std::vector<Entity*> idle;
+    int out = 0;    // spawned instances of this template
+    int built = 0;  // instances ever built for it
   };
+  static constexpr int kRestockAtLeast = 4;
 
   Entity& Holder();
   Stock& StockOf(const Prefab& prefab);
   Entity* Instantiate(const Prefab& prefab);
+  void Restock(Stock& stock);
   void Forget(PoolMember& member);
   void Notify(Entity& root, bool spawned);
   void CollectComponents(Entity& entity);

@@ -98,7 +98,22 @@ TEST_F(Pools, LiveInstancesAreListedInSpawnOrder) {
 
   pools.DespawnAll("Opponent");
   EXPECT_TRUE(pools.Spawned("Opponent").empty());
-  EXPECT_EQ(pools.Get("Opponent").idleCount(), 3);
+  EXPECT_EQ(pools.Get("Opponent").idleCount(), bat.built + slime.built);
+}
+
+TEST_F(Pools, ATemplateStartsWithOneInstanceAndADryStockGrowsByAQuarterOfWhatIsOut) {
+  std::vector<Entity*> out{pools.Spawn("Opponent", bat, {}, 0)};
+  EXPECT_EQ(bat.built, 1);  // a boss is built once, not four times
+  out.push_back(pools.Spawn("Opponent", bat, {}, 0));
+  EXPECT_EQ(bat.built, 5);  // at least four more
+  while (bat.built == 5) out.push_back(pools.Spawn("Opponent", bat, {}, 0));
+  EXPECT_EQ(out.size(), 6u);
+  EXPECT_EQ(bat.built, 9);
+  while (out.size() < 40) out.push_back(pools.Spawn("Opponent", bat, {}, 0));
+  const int before = bat.built;
+  while (bat.built == before) out.push_back(pools.Spawn("Opponent", bat, {}, 0));
+  EXPECT_EQ(bat.built - before, static_cast<int>(out.size() - 1) / 4);
+  for (Entity* e : out) EXPECT_TRUE(pools.IsSpawned(*e));
 }
 
 TEST_F(Pools, ReferencesTakenWhileSpawnedStopResolvingAfterDespawn) {
@@ -174,8 +189,9 @@ TEST_F(Pools, DestroyedInstancesAreForgottenIncludingBySceneLoads) {
   Advance(1.5);
 
   pools.Despawn(*kept);
+  const int built = slime.built;
   Entity* fresh = pools.Spawn("Opponent", slime, {}, 0);
-  EXPECT_EQ(slime.built, 2);
+  EXPECT_GT(slime.built, built);
   EXPECT_TRUE(fresh->activeInHierarchy());
 }
 
