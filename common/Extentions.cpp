@@ -28,11 +28,6 @@ std::string Whole(int64_t value, const char* suffix) { return std::to_string(val
 // Divisions for the short forms are made in single precision, as the labels show them.
 float Divided(int64_t num, float by) { return static_cast<float>(num) / by; }
 
-engine::Routine CallAfter(float time, std::function<void()> callback) {
-  co_await engine::WaitSeconds(time);
-  callback();
-}
-
 void Move(engine::Transform& transform, engine::Vec2 direction, float speed, float deltaTime) {
   transform.SetPosition2D(transform.position().xy() + direction * (speed * deltaTime));
 }
@@ -81,10 +76,6 @@ std::string Extentions::ToShortString(float num) {
 
 std::string Extentions::MinToHoursString(int minutes) {
   return std::to_string(minutes / 60) + " hour(s) and " + std::to_string(minutes % 60) + " minute(s)";
-}
-
-engine::RoutineId Extentions::StartDelayAction(engine::Component& owner, float time, std::function<void()> callback) {
-  return owner.StartRoutine(CallAfter(time, std::move(callback)));
 }
 
 void Extentions::MoveTransformWithoutPhysic(engine::Transform& transform, engine::Vec2 direction, float speed) {

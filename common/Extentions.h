@@ -1,16 +1,15 @@
 #pragma once
 #include <cassert>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "common/EdgeScreenType.h"
+#include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
-class Component;
 class Transform;
 }  // namespace engine
 
@@ -33,8 +32,12 @@ class Extentions {
   static std::string Grouped(int64_t num);
 
   // Calls `callback` once after `time` seconds of game time, unless `owner` is
-  // disabled, deactivated or destroyed first.
-  static engine::RoutineId StartDelayAction(engine::Component& owner, float time, std::function<void()> callback);
+  // disabled, deactivated or destroyed first. The callback waits in the
+  // routine's own frame, so a delayed call made mid-battle stays off the heap.
+  template <class Callback>
+  static engine::RoutineId StartDelayAction(engine::Component& owner, float time, Callback callback) {
+    return owner.StartRoutine(CallAfter(time, std::move(callback)));
+  }
 
   // A uniformly drawn element; the list must not be empty.
   template <class List>
@@ -53,6 +56,13 @@ class Extentions {
   static EdgeScreenType CheckTriggerEdgeScreen(const engine::Transform& transform);
   // LEFT below x 0.07, RIGHT above 0.93, BOTTOM below y 0.04, TOP above 0.96, in that order.
   static EdgeScreenType EdgeOfViewport(engine::Vec2 viewport);
+
+ private:
+  template <class Callback>
+  static engine::Routine CallAfter(float time, Callback callback) {
+    co_await engine::WaitSeconds(time);
+    callback();
+  }
 };
 
 }  // namespace swarmbreak
