@@ -36,6 +36,12 @@ class Component {
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
+  // Once, when a template has built this component and bound its authored
+  // fields, before the entity first wakes (its references to other entities
+  // of the template may not be resolved yet). Loading what the fields name
+  // here lets a pool that builds instances ahead pay for it then, not when
+  // an instance is first spawned mid-battle.
+  virtual void OnBuilt() {}
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

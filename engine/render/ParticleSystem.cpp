@@ -18,6 +18,8 @@ void ParticleSystem::Load() {
   if (loaded) quads_.reserve(static_cast<size_t>(loaded->maxParticles) * 4);
 }
 
+void ParticleSystem::OnBuilt() { Load(); }
+
 void ParticleSystem::Awake() { Load(); }
 
 void ParticleSystem::OnEnable() {

@@ -36,6 +36,7 @@ class ParticleSystem : public Renderer {
   bool isPlaying() const { return emitter_.isPlaying(); }
   const ParticleEmitter& emitter() const { return emitter_; }
 
+  void OnBuilt() override;
   void Awake() override;
   void OnEnable() override;
   void Update() override;

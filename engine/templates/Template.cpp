@@ -125,6 +125,7 @@ Entity* Template::BuildNode(const Node& node, World& world, Entity* parent, Bind
     FieldScope scope(ctx, spec.type->name);
     Component* c = spec.type->add(*e);
     spec.type->bind(*c, spec.fields, ctx);
+    c->OnBuilt();
   }
   for (const Node& child : node.children) BuildNode(child, world, e, ctx, depth);
   return e;

@@ -47,6 +47,14 @@ struct Monster : Unit {
   Transform* body = nullptr;
   Unit* bodyUnit = nullptr;
   int hpSeenInAwake = -1;
+  int hpSeenWhenBuilt = -1;
+  int builds = 0;
+  bool awokeBeforeBuilt = false;
+  void OnBuilt() override {
+    ++builds;
+    hpSeenWhenBuilt = hp;
+    awokeBeforeBuilt = hpSeenInAwake != -1;
+  }
   void Awake() override { hpSeenInAwake = hp; }
   static void Fields(FieldList<Monster>& f) {
     f.Include<Unit>()
@@ -100,6 +108,9 @@ TEST_F(Templates, EveryFieldKindReferencesAndChildrenRoundTrip) {
   EXPECT_FLOAT_EQ(e->transform().rotation(), 30);
   EXPECT_EQ(m->hp, 40);
   EXPECT_EQ(m->hpSeenInAwake, 40);  // fields are bound before Awake
+  EXPECT_EQ(m->hpSeenWhenBuilt, 40);  // and before the build is announced, once, ahead of Awake
+  EXPECT_EQ(m->builds, 1);
+  EXPECT_FALSE(m->awokeBeforeBuilt);
   EXPECT_FLOAT_EQ(m->speed, 1.5f);
   EXPECT_TRUE(m->elite);
   EXPECT_EQ(m->title, "Big \"Slime\"");
