@@ -65,9 +65,10 @@ constexpr SkillName kMainWeapons[] = {SkillName::PISTOL, SkillName::SWORD, Skill
 constexpr int kWeaponLevel = 5;
 // One gem on the ground for every four monsters.
 constexpr int kMonstersPerGem = 4;
-// Long enough for a fresh crowd to close in and pack round the hero, for the
-// first kills to be made and for every pool and list to reach its size.
-constexpr int kWarmUpFrames = 600;
+// Half a minute of battle: long enough for a fresh crowd to close in and pack
+// round the hero, and for every pool and list to grow past the peaks of
+// kills, effects and numbers that the load makes.
+constexpr int kWarmUpFrames = 1800;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
