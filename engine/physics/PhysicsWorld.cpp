@@ -127,10 +127,13 @@ void PhysicsWorld::ForgetBody(Rigidbody2D& body) {
 
 // A collider whose body goes off or on starts over in a fresh slot, so its
 // old pairs end silently and any overlap afterwards is a new enter.
+// A body's colliders sit on its entity and below it (a collider belongs to the
+// nearest body up its parents), so only that tree is searched: a crowd whose
+// monsters die and respawn every frame does not scan every collider each time.
 void PhysicsWorld::ForgetContactsOf(Rigidbody2D& body) {
   moving_.clear();
-  for (const Slot& s : slots_)
-    if (s.collider && s.collider->body_ == &body) moving_.push_back(s.collider);
+  body.entity().GetComponentsInChildren(moving_, true);
+  std::erase_if(moving_, [&](const Collider* c) { return c->slot_ < 0 || c->body_ != &body; });
   Reslot();
 }
 

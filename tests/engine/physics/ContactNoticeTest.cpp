@@ -104,6 +104,21 @@ TEST_F(PhysicsContactNotices, BodySwitchedOffTakesItsCollidersOutOfPlay) {
   EXPECT_EQ(seen->notices, (Notices{"TriggerEnter monster", "TriggerEnter monster"}));
 }
 
+TEST_F(PhysicsContactNotices, BodySwitchedBackOnStartsItsChildCollidersOver) {
+  Entity* monster = world.CreateEntity("monster");
+  auto* body = monster->AddComponent<Rigidbody2D>();
+  Entity* tail = Circle("tail", {2, 0}, 0.25f, false, "Enemy");
+  tail->transform().SetParent(&monster->transform());
+  Entity* shot = Circle("shot", {2, 0}, 0.1f, true, "PlayerBullet");
+  auto* seen = shot->AddComponent<testing::ContactRecorder>();
+  Step();
+  Step();
+  body->SetSimulated(false);
+  body->SetSimulated(true);
+  Step();
+  EXPECT_EQ(seen->notices, (Notices{"TriggerEnter tail", "TriggerStay tail", "TriggerEnter tail"}));
+}
+
 TEST_F(PhysicsContactNotices, ContactsReachTheColliderEntityAndItsBodyEntity) {
   Entity* hero = world.CreateEntity("hero");
   hero->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
