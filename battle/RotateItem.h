@@ -10,7 +10,6 @@ class RotateItem : public engine::Component {
  public:
   void OnSpawned() override;
   void Update() override;
-  bool WantsContacts() const override { return false; }
 
   static void Fields(engine::FieldList<RotateItem>& f);
 

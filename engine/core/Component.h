@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/Routine.h"
 
@@ -55,12 +56,29 @@ class Component {
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnCollisionEnter(Collider&) {}
   virtual void OnCollisionStay(Collider&) {}
-  // False for parts that never take the contact hooks above: physics does
-  // not tell contacts to an entity made only of such parts.
-  virtual bool WantsContacts() const { return true; }
   // Pool notices: taken from its pool, and returned to it.
   virtual void OnSpawned() {}
   virtual void OnDespawned() {}
+
+  // The frame and contact hooks a type overrides. The world and physics call
+  // only those, so a crowd's many parts with nothing to do each frame or on
+  // each touch cost nothing, and an entity made only of parts without
+  // contact hooks is told no contacts at all.
+  enum Hook : uint16_t {
+    kUpdate = 1 << 0,
+    kFixedUpdate = 1 << 1,
+    kLateUpdate = 1 << 2,
+    kTriggerEnter = 1 << 3,
+    kTriggerStay = 1 << 4,
+    kTriggerExit = 1 << 5,
+    kCollisionEnter = 1 << 6,
+    kCollisionStay = 1 << 7,
+  };
+  static constexpr uint16_t kContactHooks =
+      kTriggerEnter | kTriggerStay | kTriggerExit | kCollisionEnter | kCollisionStay;
+  bool Takes(uint16_t hooks) const { return (hooks_ & hooks) != 0; }
+  template <class T>
+  static constexpr uint16_t HooksOf();
 
  private:
   friend class Entity;
@@ -73,6 +91,28 @@ class Component {
   bool live_ = false;       // enabled on an active entity: receives the frame hooks
   int liveIndex_ = -1;      // place in the world's list of live components
   int firstRoutine_ = -1;   // head of the list of routines it owns
+  uint16_t hooks_ = 0xFFFF;  // set from the type by Entity::AddComponent
 };
+
+// A hook counts as overridden when some type between T and Component declares
+// it; one declared out of reach (private) is the type's own as well.
+#define ENGINE_HOOK_BIT(hook, bit, ...)                                                        \
+  ([] {                                                                                        \
+    if constexpr (requires { &T::hook; })                                                      \
+      return std::is_same_v<decltype(&T::hook), void (Component::*)(__VA_ARGS__)> ? 0 : bit;   \
+    else                                                                                       \
+      return bit;                                                                              \
+  }())
+template <class T>
+constexpr uint16_t Component::HooksOf() {
+  static_assert(std::is_base_of_v<Component, T>);
+  return static_cast<uint16_t>(
+      ENGINE_HOOK_BIT(Update, kUpdate) | ENGINE_HOOK_BIT(FixedUpdate, kFixedUpdate) |
+      ENGINE_HOOK_BIT(LateUpdate, kLateUpdate) | ENGINE_HOOK_BIT(OnTriggerEnter, kTriggerEnter, Collider&) |
+      ENGINE_HOOK_BIT(OnTriggerStay, kTriggerStay, Collider&) | ENGINE_HOOK_BIT(OnTriggerExit, kTriggerExit, Collider&) |
+      ENGINE_HOOK_BIT(OnCollisionEnter, kCollisionEnter, Collider&) |
+      ENGINE_HOOK_BIT(OnCollisionStay, kCollisionStay, Collider&));
+}
+#undef ENGINE_HOOK_BIT
 
 }  // namespace engine

@@ -58,6 +58,7 @@ class Entity {
   T* AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    raw->hooks_ = Component::HooksOf<T>();
     Attach(std::move(owned));
     return raw;
   }

@@ -204,12 +204,12 @@ void World::RunStarts() {
 }
 
 template <class Hook>
-void World::ForEachLive(Hook hook) {
+void World::ForEachLive(uint16_t taking, Hook hook) {
   ++iterating_;
   const size_t count = live_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = live_[i];
-    if (c && c->started_) hook(*c);
+    if (c && c->Takes(taking) && c->started_) hook(*c);
   }
   --iterating_;
   if (!iterating_) Compact();
@@ -226,7 +226,7 @@ void World::Frame(double realSeconds) {
 
   for (WorldSystem* s : ordered_) s->BeforeUpdate();
   RunStarts();
-  ForEachLive([](Component& c) { c.Update(); });
+  ForEachLive(Component::kUpdate, [](Component& c) { c.Update(); });
 
   k.fixedAccumulator += k.deltaTime;
   // A little slack so 0.02 s of frames does not miss its step to rounding.
@@ -235,7 +235,7 @@ void World::Frame(double realSeconds) {
     k.fixedTime += k.fixedDeltaTime;
     k.inFixedStep = true;
     RunStarts();
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachLive(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     for (WorldSystem* s : ordered_) s->FixedStep();
     routines_.ResumeDue(true);
     k.inFixedStep = false;
@@ -243,7 +243,7 @@ void World::Frame(double realSeconds) {
 
   routines_.ResumeDue(false);
   for (WorldSystem* s : ordered_) s->AfterRoutines();
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ForEachLive(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
   for (WorldSystem* s : ordered_) s->Render();
   EndOfFrame();
   inFrame_ = false;

@@ -91,7 +91,7 @@ class World {
   void Forget(Component& c);
   void RunStarts();
   template <class Hook>
-  void ForEachLive(Hook hook);
+  void ForEachLive(uint16_t taking, Hook hook);
   void Compact();
   void DestroyTree(Entity& entity);
   void DestroyRootsForSceneLoad();

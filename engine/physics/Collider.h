@@ -35,7 +35,6 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  bool WantsContacts() const override { return false; }
 
  protected:
   Vec2 WorldCenter() const;

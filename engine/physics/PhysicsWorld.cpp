@@ -578,7 +578,7 @@ void PhysicsWorld::Deliver() {
 
 bool PhysicsWorld::HasListener(const Entity& entity) {
   for (const auto& component : entity.components())
-    if (component->WantsContacts()) return true;
+    if (component->Takes(Component::kContactHooks)) return true;
   return false;
 }
 
@@ -589,13 +589,17 @@ void PhysicsWorld::ColliderDestroyed(Collider& collider) {
 bool PhysicsWorld::Gone(const Collider* c) const { return std::find(gone_.begin(), gone_.end(), c) != gone_.end(); }
 
 void PhysicsWorld::Tell(Collider& self, Collider& other, ContactKind kind) {
+  // In the order of ContactKind.
+  constexpr uint16_t kHookOf[] = {Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit,
+                                  Component::kCollisionEnter, Component::kCollisionStay};
+  const uint16_t hook = kHookOf[static_cast<int>(kind)];
   Entity* own = &self.entity();
   Entity* bodyEntity = self.attachedRigidbody() ? &self.attachedRigidbody()->entity() : nullptr;
   for (Entity* entity : {own, bodyEntity == own ? nullptr : bodyEntity}) {
     if (!entity) continue;
     for (size_t i = 0; i < entity->components().size(); ++i) {
       Component& c = *entity->components()[i];
-      if (!c.isActiveAndEnabled()) continue;
+      if (!c.Takes(hook) || !c.isActiveAndEnabled()) continue;
       switch (kind) {
         case ContactKind::TriggerEnter: c.OnTriggerEnter(other); break;
         case ContactKind::TriggerStay: c.OnTriggerStay(other); break;
@@ -604,7 +608,7 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, ContactKind kind) {
         case ContactKind::CollisionStay: c.OnCollisionStay(other); break;
       }
       // Destroying either entity destroys its collider, which lands in gone_.
-      if (Gone(&self) || Gone(&other)) return;
+      if (!gone_.empty() && (Gone(&self) || Gone(&other))) return;
     }
   }
 }

@@ -51,7 +51,6 @@ class Rigidbody2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  bool WantsContacts() const override { return false; }
 
  private:
   friend class PhysicsWorld;

@@ -20,7 +20,6 @@ class SpringJoint2D : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  bool WantsContacts() const override { return false; }
 
  private:
   friend class PhysicsWorld;

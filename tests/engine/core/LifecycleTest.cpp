@@ -132,5 +132,37 @@ TEST_F(Lifecycle, TimeScaleZeroRunsNoFixedStep) {
   EXPECT_EQ(r->fixedUpdates, 50);
 }
 
+// The world and physics call only the hooks a type overrides: one missed
+// would never run.
+struct Plain : Component {};
+struct Walker : Component {
+  void Update() override {}
+};
+struct Runner : Walker {
+  void OnCollisionStay(Collider&) override {}
+};
+class Hidden : public Component {
+  void FixedUpdate() override {}
+  void OnTriggerExit(Collider&) override {}
+};
+static_assert(Component::HooksOf<Plain>() == 0);
+static_assert(Component::HooksOf<Walker>() == Component::kUpdate);
+static_assert(Component::HooksOf<Runner>() == (Component::kUpdate | Component::kCollisionStay));
+static_assert(Component::HooksOf<Hidden>() == (Component::kFixedUpdate | Component::kTriggerExit));
+static_assert(Component::HooksOf<Recorder>() ==
+              (Component::kUpdate | Component::kFixedUpdate | Component::kLateUpdate));
+
+TEST_F(Lifecycle, HooksInheritedFromAMiddleTypeAreCalled) {
+  struct Counter : Walker {
+    void Update() override { ++updates; }
+    int updates = 0;
+  };
+  struct Heir : Counter {};
+  auto* heir = world.CreateEntity("heir")->AddComponent<Heir>();
+  world.Frame(0.02);
+  world.Frame(0.02);
+  EXPECT_EQ(heir->updates, 2);
+}
+
 }  // namespace
 }  // namespace engine
