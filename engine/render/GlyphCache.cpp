@@ -3,13 +3,53 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/SpriteBatch.h"
 
 namespace engine {
 namespace {
 
 constexpr int kGap = 1;  // clear pixels between glyphs so filtering never bleeds
 
+Uint32 Rgb(Color c) {
+  const SDL_Color b = ToSdlColor(c);
+  return Uint32(b.r) << 16 | Uint32(b.g) << 8 | b.b;
+}
+
+SDL_Color Opaque(Uint32 rgb) {
+  return {Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
+}
+
+// `top` laid over `bottom` with its corner at (`at`, `at`) in `bottom`'s
+// cell, as a new cell large enough for both; all three are RGBA32.
+SDL_Surface* LaidOver(SDL_Surface* top, SDL_Surface* bottom, int at) {
+  const int w = std::max(bottom->w, at + top->w), h = std::max(bottom->h, at + top->h);
+  SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!cell) return nullptr;
+  SDL_FillRect(cell, nullptr, 0);
+  SDL_SetSurfaceBlendMode(bottom, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(bottom, nullptr, cell, nullptr);
+  const auto pixel = [](SDL_Surface* s, int x, int y) {
+    return static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+  };
+  for (int y = 0; y < top->h; ++y) {
+    for (int x = 0; x < top->w; ++x) {
+      const Uint8* over = pixel(top, x, y);
+      Uint8* under = pixel(cell, x + at, y + at);
+      // Straight alpha: the letters' colour covers the outline by their coverage.
+      const float a = over[3] / 255.0f, b = under[3] / 255.0f * (1 - a), out = a + b;
+      if (out <= 0) continue;
+      for (int k = 0; k < 3; ++k) under[k] = static_cast<Uint8>((over[k] * a + under[k] * b) / out + 0.5f);
+      under[3] = static_cast<Uint8>(out * 255 + 0.5f);
+    }
+  }
+  return cell;
+}
+
 }  // namespace
+
+GlyphStyle GlyphStyle::Of(int pixelSize, int outline, Color color, Color outlineColor) {
+  return {pixelSize, std::max(0, outline), Rgb(color), outline > 0 ? Rgb(outlineColor) : 0};
+}
 
 GlyphCache::GlyphCache(std::string fontFile) : fontFile_(std::move(fontFile)) {}
 
@@ -29,9 +69,9 @@ void GlyphCache::SetRenderer(SDL_Renderer* renderer) {
   renderer_ = renderer;
 }
 
-GlyphCache::Face* GlyphCache::FaceFor(int pixelSize, int outline) {
+TTF_Font* GlyphCache::FontFor(int pixelSize, int outline) {
   for (Face& face : faces_)
-    if (face.pixelSize == pixelSize && face.outline == outline) return face.font ? &face : nullptr;
+    if (face.pixelSize == pixelSize && face.outline == outline) return face.font;
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log::Error(std::string("GlyphCache: cannot start the font library: ") + TTF_GetError());
     return nullptr;
@@ -45,35 +85,62 @@ GlyphCache::Face* GlyphCache::FaceFor(int pixelSize, int outline) {
     Log::Error("GlyphCache: cannot open font '" + fontFile_ + "': " + TTF_GetError());
   }
   if (face.font && outline > 0) TTF_SetFontOutline(face.font, outline);
-  faces_.push_back(std::move(face));
-  return faces_.back().font ? &faces_.back() : nullptr;
+  faces_.push_back(face);
+  return face.font;
 }
 
-const GlyphCache::Glyph* GlyphCache::Find(char32_t codepoint, int pixelSize, int outline) {
-  if (pixelSize <= 0) return nullptr;
-  Face* face = FaceFor(pixelSize, outline);
-  if (!face) return nullptr;
-  auto found = face->glyphs.find(codepoint);
-  if (found == face->glyphs.end()) found = face->glyphs.emplace(codepoint, Render(*face, codepoint)).first;
+GlyphCache::Styled& GlyphCache::StyledFor(const GlyphStyle& style) {
+  for (Styled& styled : styles_)
+    if (styled.style == style) return styled;
+  styles_.push_back({style, {}});
+  return styles_.back();
+}
+
+const GlyphCache::Glyph* GlyphCache::Find(char32_t codepoint, const GlyphStyle& style) {
+  if (style.pixelSize <= 0) return nullptr;
+  TTF_Font* letters = FontFor(style.pixelSize, 0);
+  if (!letters) return nullptr;
+  Styled& styled = StyledFor(style);
+  auto found = styled.glyphs.find(codepoint);
+  if (found == styled.glyphs.end())
+    found = styled.glyphs.emplace(codepoint, Render(style, letters, codepoint)).first;
   return &found->second;
 }
 
-int GlyphCache::LineHeight(int pixelSize, int outline) {
-  Face* face = pixelSize > 0 ? FaceFor(pixelSize, outline) : nullptr;
-  return face ? TTF_FontHeight(face->font) : 0;
+int GlyphCache::LineHeight(int pixelSize) {
+  TTF_Font* font = pixelSize > 0 ? FontFor(pixelSize, 0) : nullptr;
+  return font ? TTF_FontHeight(font) : 0;
 }
 
-GlyphCache::Glyph GlyphCache::Render(Face& face, char32_t codepoint) {
-  Glyph glyph;
-  if (TTF_GlyphMetrics32(face.font, codepoint, nullptr, nullptr, nullptr, nullptr, &glyph.advance) != 0) return glyph;
-  // The cell is the glyph on a whole line; an outline widens it on every side.
-  glyph.offsetX = -face.outline;
-  glyph.offsetY = -face.outline;
-  SDL_Surface* cell = TTF_RenderGlyph32_Blended(face.font, codepoint, SDL_Color{255, 255, 255, 255});
+SDL_Surface* GlyphCache::RenderCell(TTF_Font* font, char32_t codepoint, Uint32 rgb) {
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, Opaque(rgb));
   ++glyphsRendered_;
+  if (!rendered) return nullptr;
+  SDL_Surface* cell = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(rendered);
+  return cell;
+}
+
+GlyphCache::Glyph GlyphCache::Render(const GlyphStyle& style, TTF_Font* letters, char32_t codepoint) {
+  Glyph glyph;
+  if (TTF_GlyphMetrics32(letters, codepoint, nullptr, nullptr, nullptr, nullptr, &glyph.advance) != 0) return glyph;
+  SDL_Surface* cell = RenderCell(letters, codepoint, style.color);
+  if (cell && style.outline > 0) {
+    // The cell is the glyph on a whole line; its outline widens it on every
+    // side, so the letters sit `outline` pixels in from the outline's corner.
+    TTF_Font* outlined = FontFor(style.pixelSize, style.outline);
+    SDL_Surface* outline = outlined ? RenderCell(outlined, codepoint, style.outlineColor) : nullptr;
+    if (outline) {
+      SDL_Surface* composed = LaidOver(cell, outline, style.outline);
+      SDL_FreeSurface(outline);
+      SDL_FreeSurface(cell);
+      cell = composed;
+      glyph.offsetX = glyph.offsetY = -style.outline;
+    }
+  }
   if (!cell) return glyph;
   if (cell->w > 0 && cell->h > 0 && !Place(cell, glyph))
-    Log::Warning("GlyphCache: a glyph of " + std::to_string(face.pixelSize) + " px does not fit on a page");
+    Log::Warning("GlyphCache: a glyph of " + std::to_string(style.pixelSize) + " px does not fit on a page");
   SDL_FreeSurface(cell);
   return glyph;
 }

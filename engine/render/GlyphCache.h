@@ -6,12 +6,30 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Vector.h"
+
 namespace engine {
 
-// Every glyph the game shows, rendered once per font size (and outline width)
-// into shared texture pages, so a screen of damage numbers is a batch of quads
-// rather than a font render per number. Glyphs are rendered white; the quads'
-// colour tints them.
+// How a run of glyphs looks: letters of `color` at `pixelSize`, over an
+// outline `outline` pixels wide in `outlineColor` (none at 0). Only the
+// colours' red, green and blue count: a text fades through its quads' alpha,
+// so a fading number keeps using the glyphs it has.
+struct GlyphStyle {
+  int pixelSize = 0;
+  int outline = 0;
+  Uint32 color = 0xFFFFFF;  // 0xRRGGBB
+  Uint32 outlineColor = 0;  // 0xRRGGBB; 0 without an outline
+
+  static GlyphStyle Of(int pixelSize, int outline, Color color, Color outlineColor = Color::Black());
+  constexpr bool operator==(const GlyphStyle&) const = default;
+};
+
+// Every glyph the game shows, rendered once per style into shared texture
+// pages, so a screen of damage numbers is a batch of quads rather than a font
+// render per number. Glyphs are rendered in their colours with the outline
+// composed under the letters, so a number is one quad per glyph drawn with a
+// white vertex colour: the software renderer copies such a quad at its own
+// size far faster than it tints one.
 class GlyphCache {
  public:
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -22,6 +40,7 @@ class GlyphCache {
     SDL_Rect source{0, 0, 0, 0};  // pixels on the page; empty for blanks
     // Where the rendered cell sits from the pen, in pixels (y down from the line's top).
     int offsetX = 0, offsetY = 0;
+    // How far the pen moves: the letters' own advance, whatever the outline.
     int advance = 0;
   };
 
@@ -33,24 +52,26 @@ class GlyphCache {
   // Pages become textures on this renderer (null: pixels only).
   void SetRenderer(SDL_Renderer* renderer);
 
-  // The glyph of `codepoint` at `pixelSize`, drawn with an outline of `outline`
-  // pixels when above 0 (the outline alone: draw it under the plain glyph).
-  // Null when the font cannot be opened.
-  const Glyph* Find(char32_t codepoint, int pixelSize, int outline = 0);
+  // The glyph of `codepoint` in `style`. Null when the font cannot be opened.
+  const Glyph* Find(char32_t codepoint, const GlyphStyle& style);
   // Height of a line of text at `pixelSize`, in pixels.
-  int LineHeight(int pixelSize, int outline = 0);
+  int LineHeight(int pixelSize);
 
   int pageCount() const { return static_cast<int>(pages_.size()); }
   SDL_Surface* PageSurface(int page) const;
   // The page's texture, brought up to date with glyphs added since it was last drawn.
   SDL_Texture* PageTexture(int page);
-  // Glyphs rendered through the font so far: what the cache saves.
+  // Glyph images rendered through the font so far (an outlined glyph takes
+  // two): what the cache saves.
   int glyphsRendered() const { return glyphsRendered_; }
 
  private:
   struct Face {
     int pixelSize = 0, outline = 0;
     TTF_Font* font = nullptr;
+  };
+  struct Styled {
+    GlyphStyle style;
     std::unordered_map<char32_t, Glyph> glyphs;
   };
   struct Page {
@@ -59,14 +80,17 @@ class GlyphCache {
     bool dirty = false;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
   };
-  Face* FaceFor(int pixelSize, int outline);
-  Glyph Render(Face& face, char32_t codepoint);
+  TTF_Font* FontFor(int pixelSize, int outline);
+  Styled& StyledFor(const GlyphStyle& style);
+  Glyph Render(const GlyphStyle& style, TTF_Font* letters, char32_t codepoint);
+  SDL_Surface* RenderCell(TTF_Font* font, char32_t codepoint, Uint32 rgb);
   bool Place(SDL_Surface* cell, Glyph& glyph);
   bool PlaceOn(Page& page, SDL_Surface* cell, SDL_Rect& at);
 
   std::string fontFile_;
   SDL_Renderer* renderer_ = nullptr;
   std::vector<Face> faces_;
+  std::vector<Styled> styles_;
   std::vector<Page> pages_;
   int glyphsRendered_ = 0;
   bool reportedFont_ = false;

@@ -26,6 +26,9 @@ char32_t NextCodepoint(const std::string& s, size_t& i) {
   return cp;
 }
 
+// Scales of x and y this close, relative to the larger, count as even.
+constexpr float kEvenScale = 0.1f;
+
 }  // namespace
 
 void TextRenderer::SetAlpha(float alpha) {
@@ -33,28 +36,52 @@ void TextRenderer::SetAlpha(float alpha) {
   outlineColor.a = alpha;
 }
 
+GlyphStyle TextRenderer::Style() const {
+  return GlyphStyle::Of(pixelSize_, outlinePixels_, color, outlineColor);
+}
+
 bool TextRenderer::Prepare(const Camera::Projection& view, RenderSystem& system) {
   if (text.empty() || size <= 0) return false;
   GlyphCache& glyphs = system.glyphs();
-  // Glyphs are rendered at the text's own size; the entity's scale (a punch)
-  // stretches the quads instead of asking for new sizes every frame.
-  pixelSize_ = std::max(1, static_cast<int>(std::lround(size * view.pixelsPerUnit)));
-  outlinePixels_ = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * view.pixelsPerUnit))) : 0;
+  const Transform& t = transform();
+  const Vec3 scale = t.lossyScale();
+  const float rotation = t.rotation();
+  // An upright text scaled about evenly (a number's punch) is rendered at the
+  // size it is drawn, rounded to whole pixels, and its glyphs are placed on
+  // whole pixels: the software renderer then copies them instead of
+  // stretching them. A punch passes through a handful of sizes, each rendered
+  // once. Turned, mirrored or squashed text keeps glyphs of its own size on
+  // stretched quads.
+  const bool copied = rotation == 0 && scale.x > 0 && scale.y > 0 &&
+                      std::abs(scale.x - scale.y) <= kEvenScale * std::max(scale.x, scale.y);
+  const float drawnScale = copied ? (scale.x + scale.y) * 0.5f : 1.0f;
+  const float pixelsPerUnit = view.pixelsPerUnit * drawnScale;
+  pixelSize_ = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
+  outlinePixels_ =
+      outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * pixelsPerUnit))) : 0;
+  const GlyphStyle style = Style();
   widthPixels_ = 0;
   for (size_t i = 0; i < text.size();) {
-    if (const GlyphCache::Glyph* g = glyphs.Find(NextCodepoint(text, i), pixelSize_)) widthPixels_ += g->advance;
+    if (const GlyphCache::Glyph* g = glyphs.Find(NextCodepoint(text, i), style)) widthPixels_ += g->advance;
   }
   const float lineHeight = static_cast<float>(glyphs.LineHeight(pixelSize_));
   if (lineHeight <= 0) return false;
 
-  const Transform& t = transform();
-  const Vec3 scale = t.lossyScale();
-  const float unitsPerFontPixel = size / pixelSize_;
   origin_ = view.ToScreen(t.position().xy());
-  const Vec2 right = Vec2::FromAngle(t.rotation());
-  // On the screen y grows downwards, so the world's up is the screen's minus y.
-  axisX_ = Vec2{right.x, -right.y} * (scale.x * unitsPerFontPixel * view.pixelsPerUnit);
-  axisY_ = Vec2{right.y, right.x} * (scale.y * unitsPerFontPixel * view.pixelsPerUnit);
+  if (copied) {
+    axisX_ = {1, 0};
+    axisY_ = {0, 1};
+    // The pixel the software renderer would copy the unsnapped line to.
+    lineStart_ = {std::floor(origin_.x - widthPixels_ * 0.5f), std::floor(origin_.y - lineHeight * 0.5f)};
+  } else {
+    const float unitsPerFontPixel = size / pixelSize_;
+    const Vec2 right = Vec2::FromAngle(rotation);
+    // On the screen y grows downwards, so the world's up is the screen's minus y.
+    axisX_ = Vec2{right.x, -right.y} * (scale.x * unitsPerFontPixel * view.pixelsPerUnit);
+    axisY_ = Vec2{right.y, right.x} * (scale.y * unitsPerFontPixel * view.pixelsPerUnit);
+    // The line is centred on the entity: the pen starts half a line left and up.
+    lineStart_ = origin_ - axisX_ * (widthPixels_ * 0.5f) - axisY_ * (lineHeight * 0.5f);
+  }
 
   const float reach = (std::abs(widthPixels_ * axisX_.x) + std::abs(lineHeight * axisY_.x) +
                        std::abs(widthPixels_ * axisX_.y) + std::abs(lineHeight * axisY_.y)) * 0.5f;
@@ -62,38 +89,31 @@ bool TextRenderer::Prepare(const Camera::Projection& view, RenderSystem& system)
          origin_.y + reach >= view.view.y && origin_.y - reach <= view.view.y + view.view.h;
 }
 
+// One quad per glyph: the glyphs carry their colours and outline, so the
+// quads are white with the text's alpha.
 void TextRenderer::Emit(SpriteBatch& batch, RenderSystem& system) {
   GlyphCache& glyphs = system.glyphs();
-  if (outlinePixels_ > 0) EmitPass(batch, glyphs, outlinePixels_, outlineColor);
-  EmitPass(batch, glyphs, 0, color);
-}
-
-void TextRenderer::EmitPass(SpriteBatch& batch, GlyphCache& glyphs, int outline, Color tint) {
-  const SDL_Color c = ToSdlColor(tint);
-  const float lineHeight = static_cast<float>(glyphs.LineHeight(pixelSize_));
-  // The line is centred on the entity: pen positions start half a line left and up.
-  float penX = -widthPixels_ * 0.5f;
-  const float top = -lineHeight * 0.5f;
+  const GlyphStyle style = Style();
+  const SDL_Color c = ToSdlColor({1, 1, 1, color.a});
+  const auto at = [&](float x, float y) {
+    const Vec2 p = lineStart_ + axisX_ * x + axisY_ * y;
+    return SDL_FPoint{p.x, p.y};
+  };
+  float penX = 0;
   for (size_t i = 0; i < text.size();) {
-    const char32_t cp = NextCodepoint(text, i);
-    const GlyphCache::Glyph* plain = glyphs.Find(cp, pixelSize_);
-    const GlyphCache::Glyph* g = outline > 0 ? glyphs.Find(cp, pixelSize_, outline) : plain;
-    if (!plain || !g) continue;
+    const GlyphCache::Glyph* g = glyphs.Find(NextCodepoint(text, i), style);
+    if (!g) continue;
     if (g->source.w > 0) {
-      const float x0 = penX + g->offsetX, y0 = top + g->offsetY;
+      const float x0 = penX + g->offsetX, y0 = static_cast<float>(g->offsetY);
       const float x1 = x0 + g->source.w, y1 = y0 + g->source.h;
       const float page = GlyphCache::kPageSize;
       const float u0 = g->source.x / page, u1 = (g->source.x + g->source.w) / page;
       const float v0 = g->source.y / page, v1 = (g->source.y + g->source.h) / page;
-      const auto at = [&](float x, float y) {
-        const Vec2 p = origin_ + axisX_ * x + axisY_ * y;
-        return SDL_FPoint{p.x, p.y};
-      };
       const SDL_Vertex quad[4] = {{at(x0, y0), c, {u0, v0}}, {at(x1, y0), c, {u1, v0}},
                                   {at(x1, y1), c, {u1, v1}}, {at(x0, y1), c, {u0, v1}}};
       batch.AddQuad({TextureKey::Source::GlyphPage, g->page}, quad);
     }
-    penX += plain->advance;
+    penX += g->advance;
   }
 }
 

@@ -6,6 +6,7 @@
 namespace engine {
 
 class GlyphCache;
+struct GlyphStyle;
 
 // A line of text in the world (damage and heal numbers), centred on its
 // entity, `size` world units tall, turned and scaled with the entity, with an
@@ -20,6 +21,7 @@ class TextRenderer : public Renderer {
   Color outlineColor = Color::Black();
 
   void SetText(std::string_view value) { text.assign(value); }
+  // The letters' alpha, which the outline takes too.
   float alpha() const { return color.a; }
   // Fades the letters and their outline together.
   void SetAlpha(float alpha);
@@ -30,13 +32,13 @@ class TextRenderer : public Renderer {
   static void Fields(FieldList<TextRenderer>& f);
 
  private:
-  // Adds the glyph quads of one pass (the outline or the letters).
-  void EmitPass(SpriteBatch& batch, GlyphCache& glyphs, int outline, Color tint);
+  GlyphStyle Style() const;
 
   int pixelSize_ = 0;
   int outlinePixels_ = 0;
   float widthPixels_ = 0;
   Vec2 origin_;          // screen position of the entity
+  Vec2 lineStart_;       // screen position of the pen at the line's start, on its top
   Vec2 axisX_, axisY_;   // one font pixel along the text's right and down, on the screen
 };
 
