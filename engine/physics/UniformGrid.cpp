@@ -28,29 +28,45 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
   large_.clear();
   smallInput_.clear();
   uint32_t largestId = 0;
+  // What the small items' layers meet, layer by layer.
+  uint32_t smallLayers = 0;
+  uint32_t meetsOfLayer[32] = {};
   for (uint32_t i = 0; i < items.size(); ++i) {
     largestId = std::max(largestId, items[i].id);
-    if (Small(items[i].box))
+    if (Small(items[i].box)) {
       smallInput_.push_back(i);
-    else
+      smallLayers |= items[i].layerBit;
+      if (items[i].layerBit) meetsOfLayer[std::countr_zero(items[i].layerBit)] |= items[i].meets;
+    } else {
       large_.push_back(items[i]);
+    }
   }
+  // A small item that no small item's layer may meet, such as a pick-up that
+  // only the hero's wide collector takes, stays out of the crowd's search:
+  // pick-ups piled where monsters die would otherwise be looked at by every
+  // monster walking over them.
+  const auto alone = [&](const BroadphaseItem& item) {
+    for (uint32_t layers = item.meets & smallLayers; layers; layers &= layers - 1)
+      if (meetsOfLayer[std::countr_zero(layers)] & item.layerBit) return false;
+    return true;
+  };
   idBits_ = std::max(1, int(std::bit_width(largestId)));
   const uint32_t count = static_cast<uint32_t>(smallInput_.size());
   // Twice as many buckets as items keeps unrelated cells mostly apart.
   const uint32_t buckets = std::max<uint32_t>(64, std::bit_ceil(2 * count));
   mask_ = buckets - 1;
-  AssignWithRoom(bucketStart_, buckets + 1, 0);
+  AssignWithRoom(bucketStart_, 2 * buckets + 1, 0);
   ResizeWithRoom(placed_, count);
   ResizeWithRoom(near_, count);
   ResizeWithRoom(bucketOf_, count);
   for (uint32_t k = 0; k < count; ++k) {
-    const Aabb& b = items[smallInput_[k]].box;
+    const BroadphaseItem& item = items[smallInput_[k]];
+    const Aabb& b = item.box;
     const int32_t cx = Cell((b.min.x + b.max.x) * 0.5f), cy = Cell((b.min.y + b.max.y) * 0.5f);
-    bucketOf_[k] = Bucket(cx, cy);
+    bucketOf_[k] = Bucket(cx, cy) + (alone(item) ? buckets : 0);
     ++bucketStart_[bucketOf_[k] + 1];
   }
-  for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+  for (uint32_t b = 0; b < 2 * buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
   // Stable, so each bucket lists its items in input order; bucketStart_ is
   // advanced as the cursor and shifted back afterwards.
   for (uint32_t k = 0; k < count; ++k) {
@@ -74,7 +90,7 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
     n.id = item.id;
     n.owner = item.owner;
   }
-  for (uint32_t b = buckets; b > 0; --b) bucketStart_[b] = bucketStart_[b - 1];
+  for (uint32_t b = 2 * buckets; b > 0; --b) bucketStart_[b] = bucketStart_[b - 1];
   bucketStart_[0] = 0;
 }
 
@@ -120,8 +136,9 @@ void UniformGrid::PairWithCells(uint32_t s, int32_t row, int32_t column, int32_t
 template <class Key>
 int UniformGrid::FindPairs(std::vector<Key>& out) const {
   size_t count = 0;
-  const uint32_t smallCount = static_cast<uint32_t>(near_.size());
-  for (uint32_t s = 0; s < smallCount; ++s) {
+  // The crowd's items come first; those left alone pair with large items only.
+  const uint32_t crowdCount = bucketStart_[mask_ + 1];
+  for (uint32_t s = 0; s < crowdCount; ++s) {
     const int32_t cx = placed_[s].cellX, cy = placed_[s].cellY;
     // Its own cell from the items after it on, then the cell to the right.
     PairWithCells(s, cy, cx, 2, s + 1, out, count);

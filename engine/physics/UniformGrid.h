@@ -30,8 +30,10 @@ struct BroadphaseItem {
 // three above (three buckets in a row), so every pair of small items is
 // looked at once, in two runs of memory. A small item is tested by the
 // circle around it (its own circle, or the one round its box). Larger items are kept aside and
-// look up the cells under them. The vectors are kept between steps: a steady
-// crowd builds without allocating.
+// look up the cells under them. Small items whose layer no small item meets
+// (pick-ups that only a wide collector takes) go in a second table of
+// buckets that only larger items and queries look at. The vectors are kept
+// between steps: a steady crowd builds without allocating.
 class UniformGrid {
  public:
   // Sized for crowds of radius-0.25 circles with a trigger a little wider:
@@ -116,7 +118,9 @@ class UniformGrid {
   float cellSize_, inverse_;
   uint32_t mask_ = 0;
   int idBits_ = 1;
-  std::vector<uint32_t> bucketStart_;  // bucket b holds small items [start[b], start[b + 1])
+  // Bucket b holds small items [start[b], start[b + 1]): the crowd's in the
+  // first mask_ + 1 buckets, those alone in as many more after them.
+  std::vector<uint32_t> bucketStart_;
   std::vector<uint32_t> bucketOf_;     // per small item in input order
   std::vector<uint32_t> smallInput_;   // input index of each small item, input order
   std::vector<Near> near_;      // small items in bucket order
@@ -132,11 +136,12 @@ void UniformGrid::ForEachSmallIn(const CellRange& r, F&& f) const {
     return;
   }
   for (int32_t cy = r.y0; cy <= r.y1; ++cy)
-    for (int32_t cx = r.x0; cx <= r.x1; ++cx) {
-      const uint32_t b = Bucket(cx, cy);
-      for (uint32_t s = bucketStart_[b], end = bucketStart_[b + 1]; s < end; ++s)
-        if (placed_[s].cellX == cx && placed_[s].cellY == cy) f(s);
-    }
+    for (int32_t cx = r.x0; cx <= r.x1; ++cx)
+      for (uint32_t table : {0u, mask_ + 1}) {
+        const uint32_t b = table + Bucket(cx, cy);
+        for (uint32_t s = bucketStart_[b], end = bucketStart_[b + 1]; s < end; ++s)
+          if (placed_[s].cellX == cx && placed_[s].cellY == cy) f(s);
+      }
 }
 
 template <class F>

@@ -211,5 +211,28 @@ TEST_F(PhysicsContactNotices, ADestroyedEntityEndsItsContactsWithoutNotice) {
   EXPECT_EQ(seen->notices, (Notices{"TriggerEnter monster", "TriggerEnter next"}));
 }
 
+// Pick-ups meet only the hero's collector; piled where monsters die they
+// stay out of the crowd's own search, and are still found by a wide
+// collector and by a small one alike.
+TEST_F(PhysicsContactNotices, PickUpsPiledUnderTheCrowdMeetOnlyCollectors) {
+  auto recorded = [](Entity* e) { return e->AddComponent<testing::ContactRecorder>(); };
+  auto* wide = recorded(Circle("wide", {0, 0}, 1.5f, true, "CollectorS"));
+  std::vector<testing::ContactRecorder*> gems, monsters;
+  for (int i = 0; i < 3; ++i) gems.push_back(recorded(Circle("gem", {0.5f, 0}, 0.1f, true, "Collector")));
+  for (float x : {0.45f, 0.55f}) {
+    Entity* monster = Circle("monster", {x, 0}, 0.25f, false, "Enemy");
+    monster->AddComponent<Rigidbody2D>();
+    monsters.push_back(recorded(monster));
+  }
+  Step();
+  EXPECT_EQ(wide->notices, (Notices{"TriggerEnter gem", "TriggerEnter gem", "TriggerEnter gem"}));
+  for (auto* gem : gems) EXPECT_EQ(gem->notices, (Notices{"TriggerEnter wide"}));
+  for (auto* monster : monsters) EXPECT_EQ(monster->notices, (Notices{"CollisionEnter monster"}));
+
+  auto* small = recorded(Circle("small", {0.5f, 0}, 0.2f, true, "CollectorS"));
+  Step();
+  EXPECT_EQ(small->notices, (Notices{"TriggerEnter gem", "TriggerEnter gem", "TriggerEnter gem"}));
+}
+
 }  // namespace
 }  // namespace engine
