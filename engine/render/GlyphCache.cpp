@@ -1,6 +1,7 @@
 #include "engine/render/GlyphCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteBatch.h"
@@ -48,7 +49,15 @@ SDL_Surface* LaidOver(SDL_Surface* top, SDL_Surface* bottom, int at) {
 }  // namespace
 
 GlyphStyle GlyphStyle::Of(int pixelSize, int outline, Color color, Color outlineColor) {
-  return {pixelSize, std::max(0, outline), Rgb(color), outline > 0 ? Rgb(outlineColor) : 0};
+  const int step = static_cast<int>(std::lround(Clamp01(color.a) * kFadeSteps));
+  return {pixelSize, std::max(0, outline), Rgb(color), outline > 0 ? Rgb(outlineColor) : 0,
+          static_cast<Uint8>(step * 255 / kFadeSteps)};
+}
+
+GlyphStyle GlyphStyle::Opaque() const {
+  GlyphStyle opaque = *this;
+  opaque.alpha = 255;
+  return opaque;
 }
 
 GlyphCache::GlyphCache(std::string fontFile) : fontFile_(std::move(fontFile)) {}
@@ -102,9 +111,37 @@ const GlyphCache::Glyph* GlyphCache::Find(char32_t codepoint, const GlyphStyle& 
   if (!letters) return nullptr;
   Styled& styled = StyledFor(style);
   auto found = styled.glyphs.find(codepoint);
-  if (found == styled.glyphs.end())
-    found = styled.glyphs.emplace(codepoint, Render(style, letters, codepoint)).first;
-  return &found->second;
+  if (found != styled.glyphs.end()) return &found->second;
+  Glyph glyph;
+  if (style.alpha == 255) {
+    glyph = Render(style, letters, codepoint);
+  } else {
+    const Glyph* opaque = Find(codepoint, style.Opaque());  // may add a style: `styled` is looked up again
+    glyph = opaque ? Faded(*opaque, style.alpha) : Glyph{};
+  }
+  return &StyledFor(style).glyphs.emplace(codepoint, glyph).first->second;
+}
+
+// A copy of the opaque glyph's pixels with their alpha scaled; fully faded
+// glyphs keep no pixels.
+GlyphCache::Glyph GlyphCache::Faded(const Glyph& opaque, Uint8 alpha) {
+  Glyph glyph = opaque;
+  glyph.source = {0, 0, 0, 0};
+  if (alpha == 0 || opaque.source.w <= 0) return glyph;
+  SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormat(0, opaque.source.w, opaque.source.h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!cell) return glyph;
+  SDL_Surface* page = pages_[opaque.page].pixels;
+  for (int y = 0; y < cell->h; ++y) {
+    const Uint8* from = static_cast<const Uint8*>(page->pixels) + (opaque.source.y + y) * page->pitch + opaque.source.x * 4;
+    Uint8* to = static_cast<Uint8*>(cell->pixels) + y * cell->pitch;
+    for (int x = 0; x < cell->w * 4; x += 4) {
+      to[x] = from[x], to[x + 1] = from[x + 1], to[x + 2] = from[x + 2];
+      to[x + 3] = static_cast<Uint8>((from[x + 3] * alpha + 127) / 255);
+    }
+  }
+  if (!Place(cell, glyph)) Log::Warning("GlyphCache: a faded glyph does not fit on a page");
+  SDL_FreeSurface(cell);
+  return glyph;
 }
 
 int GlyphCache::LineHeight(int pixelSize) {

@@ -11,25 +11,30 @@
 namespace engine {
 
 // How a run of glyphs looks: letters of `color` at `pixelSize`, over an
-// outline `outline` pixels wide in `outlineColor` (none at 0). Only the
-// colours' red, green and blue count: a text fades through its quads' alpha,
-// so a fading number keeps using the glyphs it has.
+// outline `outline` pixels wide in `outlineColor` (none at 0), the whole
+// glyph as opaque as the letters' alpha. The alpha is taken in steps of
+// 1/kFadeSteps, so a fading number passes through a few faded copies of its
+// glyphs rather than one per frame.
 struct GlyphStyle {
+  static constexpr int kFadeSteps = 16;
+
   int pixelSize = 0;
   int outline = 0;
   Uint32 color = 0xFFFFFF;  // 0xRRGGBB
   Uint32 outlineColor = 0;  // 0xRRGGBB; 0 without an outline
+  Uint8 alpha = 255;
 
   static GlyphStyle Of(int pixelSize, int outline, Color color, Color outlineColor = Color::Black());
+  GlyphStyle Opaque() const;
   constexpr bool operator==(const GlyphStyle&) const = default;
 };
 
 // Every glyph the game shows, rendered once per style into shared texture
 // pages, so a screen of damage numbers is a batch of quads rather than a font
-// render per number. Glyphs are rendered in their colours with the outline
-// composed under the letters, so a number is one quad per glyph drawn with a
-// white vertex colour: the software renderer copies such a quad at its own
-// size far faster than it tints one.
+// render per number. Glyphs are rendered in their colours and alpha with the
+// outline composed under the letters, so a number is one quad per glyph drawn
+// with an opaque white vertex colour: the software renderer copies such a
+// quad at its own size several times faster than one it tints or fades.
 class GlyphCache {
  public:
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -62,7 +67,7 @@ class GlyphCache {
   // The page's texture, brought up to date with glyphs added since it was last drawn.
   SDL_Texture* PageTexture(int page);
   // Glyph images rendered through the font so far (an outlined glyph takes
-  // two): what the cache saves.
+  // two; faded copies take none): what the cache saves.
   int glyphsRendered() const { return glyphsRendered_; }
 
  private:
@@ -83,6 +88,7 @@ class GlyphCache {
   TTF_Font* FontFor(int pixelSize, int outline);
   Styled& StyledFor(const GlyphStyle& style);
   Glyph Render(const GlyphStyle& style, TTF_Font* letters, char32_t codepoint);
+  Glyph Faded(const Glyph& opaque, Uint8 alpha);
   SDL_Surface* RenderCell(TTF_Font* font, char32_t codepoint, Uint32 rgb);
   bool Place(SDL_Surface* cell, Glyph& glyph);
   bool PlaceOn(Page& page, SDL_Surface* cell, SDL_Rect& at);

@@ -89,12 +89,12 @@ bool TextRenderer::Prepare(const Camera::Projection& view, RenderSystem& system)
          origin_.y + reach >= view.view.y && origin_.y - reach <= view.view.y + view.view.h;
 }
 
-// One quad per glyph: the glyphs carry their colours and outline, so the
-// quads are white with the text's alpha.
+// One quad per glyph: the glyphs carry their colours, outline and fade, so
+// the quads are opaque white.
 void TextRenderer::Emit(SpriteBatch& batch, RenderSystem& system) {
   GlyphCache& glyphs = system.glyphs();
   const GlyphStyle style = Style();
-  const SDL_Color c = ToSdlColor({1, 1, 1, color.a});
+  const SDL_Color c{255, 255, 255, 255};
   const auto at = [&](float x, float y) {
     const Vec2 p = lineStart_ + axisX_ * x + axisY_ * y;
     return SDL_FPoint{p.x, p.y};

@@ -39,19 +39,21 @@ TEST(GlyphCache, AnOutlinedGlyphIsItsLettersOverItsOutlineInOneImage) {
   EXPECT_TRUE(yellow);
 }
 
-TEST(GlyphCache, GlyphsAreKeptPerStyleWhateverTheAlpha) {
+TEST(GlyphCache, GlyphsAreKeptPerStyle) {
   struct Case {
     const char* name;
     GlyphStyle other;
-    bool same;
+    bool sameGlyph;
+    bool fontRenders;
   };
   const GlyphStyle base = GlyphStyle::Of(24, 2, kYellow, kBrown);
   const Case cases[] = {
-      {"faded letters and outline", GlyphStyle::Of(24, 2, {1, 0.8f, 0.1f, 0.3f}, {0.35f, 0.08f, 0, 0.3f}), true},
-      {"another size", GlyphStyle::Of(25, 2, kYellow, kBrown), false},
-      {"another outline width", GlyphStyle::Of(24, 1, kYellow, kBrown), false},
-      {"another letter colour", GlyphStyle::Of(24, 2, Color::White(), kBrown), false},
-      {"another outline colour", GlyphStyle::Of(24, 2, kYellow, Color::Black()), false},
+      {"faded within a step", GlyphStyle::Of(24, 2, {1, 0.8f, 0.1f, 0.99f}, kBrown), true, false},
+      {"faded", GlyphStyle::Of(24, 2, {1, 0.8f, 0.1f, 0.3f}, kBrown), false, false},
+      {"another size", GlyphStyle::Of(25, 2, kYellow, kBrown), false, true},
+      {"another outline width", GlyphStyle::Of(24, 1, kYellow, kBrown), false, true},
+      {"another letter colour", GlyphStyle::Of(24, 2, Color::White(), kBrown), false, true},
+      {"another outline colour", GlyphStyle::Of(24, 2, kYellow, Color::Black()), false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,11 +61,31 @@ TEST(GlyphCache, GlyphsAreKeptPerStyleWhateverTheAlpha) {
     const GlyphCache::Glyph* first = cache.Find(U'7', base);
     const int rendered = cache.glyphsRendered();
     const GlyphCache::Glyph* second = cache.Find(U'7', c.other);
-    EXPECT_EQ(first == second, c.same);
-    EXPECT_EQ(cache.glyphsRendered() == rendered, c.same);
+    EXPECT_EQ(first == second, c.sameGlyph);
+    EXPECT_EQ(cache.glyphsRendered() != rendered, c.fontRenders);
   }
   // Without an outline its colour means nothing.
   EXPECT_EQ(GlyphStyle::Of(24, 0, kYellow, kBrown), GlyphStyle::Of(24, 0, kYellow, Color::Black()));
+}
+
+TEST(GlyphCache, AFadedGlyphIsTheOpaqueOneWithItsAlphaScaled) {
+  GlyphCache cache;
+  const GlyphCache::Glyph opaque = *cache.Find(U'4', GlyphStyle::Of(30, 2, kYellow, kBrown));
+  const GlyphCache::Glyph faded = *cache.Find(U'4', GlyphStyle::Of(30, 2, {1, 0.8f, 0.1f, 0.5f}, kBrown));
+  ASSERT_EQ(faded.source.w, opaque.source.w);
+  ASSERT_EQ(faded.source.h, opaque.source.h);
+  EXPECT_EQ(faded.advance, opaque.advance);
+  EXPECT_EQ(faded.offsetX, opaque.offsetX);
+  for (int y = 0; y < opaque.source.h; ++y)
+    for (int x = 0; x < opaque.source.w; ++x) {
+      const SDL_Color o = PagePixel(cache, opaque, x, y), f = PagePixel(cache, faded, x, y);
+      ASSERT_NEAR(f.a, o.a / 2, 1) << x << "," << y;
+      if (o.a > 0) {
+        ASSERT_TRUE(f.r == o.r && f.g == o.g && f.b == o.b) << x << "," << y;
+      }
+    }
+  // Gone altogether: nothing to draw.
+  EXPECT_EQ(cache.Find(U'4', GlyphStyle::Of(30, 2, Color::Clear(), kBrown))->source.w, 0);
 }
 
 TEST(GlyphCache, NothingIsFoundWithoutAFontOrASize) {
