@@ -98,20 +98,22 @@ TTF_Font* GlyphCache::FontFor(int pixelSize, int outline) {
   return face.font;
 }
 
+// A text asks for all its glyphs in one style: the last style found is tried first.
 GlyphCache::Styled& GlyphCache::StyledFor(const GlyphStyle& style) {
-  for (Styled& styled : styles_)
-    if (styled.style == style) return styled;
+  if (lastStyled_ < styles_.size() && styles_[lastStyled_].style == style) return styles_[lastStyled_];
+  for (lastStyled_ = 0; lastStyled_ < styles_.size(); ++lastStyled_)
+    if (styles_[lastStyled_].style == style) return styles_[lastStyled_];
   styles_.push_back({style, {}});
   return styles_.back();
 }
 
 const GlyphCache::Glyph* GlyphCache::Find(char32_t codepoint, const GlyphStyle& style) {
   if (style.pixelSize <= 0) return nullptr;
-  TTF_Font* letters = FontFor(style.pixelSize, 0);
-  if (!letters) return nullptr;
   Styled& styled = StyledFor(style);
   auto found = styled.glyphs.find(codepoint);
   if (found != styled.glyphs.end()) return &found->second;
+  TTF_Font* letters = FontFor(style.pixelSize, 0);
+  if (!letters) return nullptr;
   Glyph glyph;
   if (style.alpha == 255) {
     glyph = Render(style, letters, codepoint);

@@ -97,6 +97,7 @@ class GlyphCache {
   SDL_Renderer* renderer_ = nullptr;
   std::vector<Face> faces_;
   std::vector<Styled> styles_;
+  size_t lastStyled_ = 0;
   std::vector<Page> pages_;
   int glyphsRendered_ = 0;
   bool reportedFont_ = false;

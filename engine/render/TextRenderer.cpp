@@ -67,12 +67,12 @@ bool TextRenderer::Prepare(const Camera::Projection& view, RenderSystem& system)
   const float lineHeight = static_cast<float>(glyphs.LineHeight(pixelSize_));
   if (lineHeight <= 0) return false;
 
-  origin_ = view.ToScreen(t.position().xy());
+  const Vec2 origin = view.ToScreen(t.position().xy());
   if (copied) {
     axisX_ = {1, 0};
     axisY_ = {0, 1};
     // The pixel the software renderer would copy the unsnapped line to.
-    lineStart_ = {std::floor(origin_.x - widthPixels_ * 0.5f), std::floor(origin_.y - lineHeight * 0.5f)};
+    lineStart_ = {std::floor(origin.x - widthPixels_ * 0.5f), std::floor(origin.y - lineHeight * 0.5f)};
   } else {
     const float unitsPerFontPixel = size / pixelSize_;
     const Vec2 right = Vec2::FromAngle(rotation);
@@ -80,13 +80,13 @@ bool TextRenderer::Prepare(const Camera::Projection& view, RenderSystem& system)
     axisX_ = Vec2{right.x, -right.y} * (scale.x * unitsPerFontPixel * view.pixelsPerUnit);
     axisY_ = Vec2{right.y, right.x} * (scale.y * unitsPerFontPixel * view.pixelsPerUnit);
     // The line is centred on the entity: the pen starts half a line left and up.
-    lineStart_ = origin_ - axisX_ * (widthPixels_ * 0.5f) - axisY_ * (lineHeight * 0.5f);
+    lineStart_ = origin - axisX_ * (widthPixels_ * 0.5f) - axisY_ * (lineHeight * 0.5f);
   }
 
   const float reach = (std::abs(widthPixels_ * axisX_.x) + std::abs(lineHeight * axisY_.x) +
                        std::abs(widthPixels_ * axisX_.y) + std::abs(lineHeight * axisY_.y)) * 0.5f;
-  return origin_.x + reach >= view.view.x && origin_.x - reach <= view.view.x + view.view.w &&
-         origin_.y + reach >= view.view.y && origin_.y - reach <= view.view.y + view.view.h;
+  return origin.x + reach >= view.view.x && origin.x - reach <= view.view.x + view.view.w &&
+         origin.y + reach >= view.view.y && origin.y - reach <= view.view.y + view.view.h;
 }
 
 // One quad per glyph: the glyphs carry their colours, outline and fade, so

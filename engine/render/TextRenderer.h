@@ -37,7 +37,6 @@ class TextRenderer : public Renderer {
   int pixelSize_ = 0;
   int outlinePixels_ = 0;
   float widthPixels_ = 0;
-  Vec2 origin_;          // screen position of the entity
   Vec2 lineStart_;       // screen position of the pen at the line's start, on its top
   Vec2 axisX_, axisY_;   // one font pixel along the text's right and down, on the screen
 };

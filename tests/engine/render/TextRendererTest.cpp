@@ -82,17 +82,20 @@ TEST_F(TextRendererScene, AScaledNumberIsRenderedAtItsDrawnSizeOnce) {
   EXPECT_EQ(system().glyphs().glyphsRendered(), rendered);
 }
 
-// A number punches 1 -> 1.15 -> 1 over its life, a little more across than up.
+// A number punches 1 -> 1.15 -> 1 over its life, a little more across than
+// up, and fades to 0.3 over its second half.
 void Punch(TextRenderer& number, const std::function<void()>& draw) {
   for (int step = 0; step <= 40; ++step) {
     const float s = 1 + 0.15f * std::sin(3.14159f * step / 40);
     number.transform().SetLocalScale({s, 1 + (s - 1) * 0.7f, 1});
+    number.SetAlpha(step <= 20 ? 1 : 1 - 0.7f * (step - 20) / 20);
     draw();
   }
 }
 
 TEST_F(TextRendererScene, APunchRendersAHandfulOfSizesAndASecondNumberNone) {
-  // 20 px at rest; 1.15 reaches 23 px: four sizes of one glyph, letters and outline each.
+  // 20 px at rest; 1.15 reaches 23 px: four sizes of one glyph, letters and
+  // outline each. Their faded copies take no font renders and share the page.
   TextRenderer* first = AddNumber(world, "88", {0, 2});
   Punch(*first, [&] { Draw(); });
   EXPECT_LE(system().glyphs().glyphsRendered(), 4 * 2);
