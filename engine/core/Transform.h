@@ -50,6 +50,8 @@ class Transform {
   void SetParent(Transform* parent, bool worldPositionStays = true);
   const std::vector<Entity*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
+  // Room for `count` children, so taking them in later does not allocate.
+  void ReserveChildren(size_t count) { children_.reserve(count); }
   Transform& GetChild(int index) const;
   int GetSiblingIndex() const;
   void SetAsLastSibling();

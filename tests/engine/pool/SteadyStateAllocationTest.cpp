@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/core/Prefab.h"
 #include "engine/pool/PoolManager.h"
 #include "tests/support/AllocationCounter.h"
@@ -46,6 +48,18 @@ TEST_F(PoolAllocations, WarmedSpawnDespawnCyclesDoNotAllocate) {
   for (int i = 0; i < 20; ++i) cycle();
   EXPECT_EQ(allocations.count(), 0);
   EXPECT_TRUE(pools.Spawned("Bullet").empty());
+}
+
+// A crowd at a new high that then dies at once fills the idle lists to the
+// brim: they have the room for it already.
+TEST_F(PoolAllocations, EveryInstanceComingBackAtOnceDoesNotAllocate) {
+  auto& pools = world.System<PoolManager>();
+  SparkPrefab spark;
+  std::vector<Entity*> out;
+  for (int i = 0; i < 57; ++i) out.push_back(pools.Spawn("Opponent", spark, {}, 0));
+  testing::AllocationCounter allocations;
+  for (Entity* e : out) pools.Despawn(*e);
+  EXPECT_EQ(allocations.count(), 0);
 }
 
 }  // namespace
