@@ -49,15 +49,15 @@ Entity* Pool::Instantiate(const Prefab& prefab) {
 // highs in a long battle seldom builds instances mid-fight.
 void Pool::Restock(Stock& stock) {
   const int count = stock.built == 0 ? 1 : std::max(kRestockAtLeast, stock.out / 4);
+  // Every instance built may come back, or be out, at once: the lists and
+  // the holder get that room now rather than growing mid-fight.
+  stock.idle.reserve(static_cast<size_t>(stock.built + count));
   for (int i = 0; i < count; ++i) {
     Entity* e = Instantiate(*stock.prefab);
     if (!e) break;
     ++stock.built;
     stock.idle.push_back(e);
   }
-  // Every instance built may come back, or be out, at once: the lists and
-  // the holder get that room now rather than growing mid-fight.
-  stock.idle.reserve(static_cast<size_t>(stock.built));
   size_t built = 0;
   for (const Stock& s : stocks_) built += static_cast<size_t>(s.built);
   spawned_.reserve(built);
