@@ -126,10 +126,9 @@ void PhysicsWorld::ForgetBody(Rigidbody2D& body) {
 }
 
 // A collider whose body goes off or on starts over in a fresh slot, so its
-// old pairs end silently and any overlap afterwards is a new enter.
-// A body's colliders sit on its entity and below it (a collider belongs to the
-// nearest body up its parents), so only that tree is searched: a crowd whose
-// monsters die and respawn every frame does not scan every collider each time.
+// old pairs end silently and any overlap afterwards is a new enter. Its
+// colliders sit on its entity and below (a collider belongs to the nearest
+// body up its parents), so only that tree is searched, not every collider.
 void PhysicsWorld::ForgetContactsOf(Rigidbody2D& body) {
   moving_.clear();
   body.entity().GetComponentsInChildren(moving_, true);
