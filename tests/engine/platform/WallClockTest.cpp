@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "engine/platform/ManualWallClock.h"
@@ -51,14 +52,22 @@ TEST(ManualWallClock, WholeSecondsRoundDownBeforeTheEpochToo) {
 }
 
 TEST(SystemWallClock, ReadsTheDevicesTimeAndZone) {
+  // Bracketed by the system clock itself: std::time reads a coarser clock
+  // that may still show the last second when the precise one has moved on.
+  const auto millisecondsNow = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
   SystemWallClock clock;
-  std::time_t before = std::time(nullptr);
+  const int64_t before = millisecondsNow();
   WallClockReading reading = clock.Read();
-  std::time_t after = std::time(nullptr);
-  EXPECT_GE(reading.utcMilliseconds / 1000, before);
-  EXPECT_LE(reading.utcMilliseconds / 1000, after);
+  const int64_t after = millisecondsNow();
+  EXPECT_GE(reading.utcMilliseconds, before);
+  EXPECT_LE(reading.utcMilliseconds, after);
+  const std::time_t seconds = static_cast<std::time_t>(after / 1000);
   std::tm local{};
-  localtime_r(&after, &local);
+  localtime_r(&seconds, &local);
   EXPECT_EQ(reading.localOffsetSeconds, local.tm_gmtoff);
 }
 
