@@ -4,7 +4,7 @@
 
 #include "app/GamePlay.h"
 #include "battle/MainUI.h"
-#include "common/Extentions.h"
+#include "common/Extensions.h"
 #include "common/GameConfigData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
@@ -98,8 +98,8 @@ engine::Routine HomeWaiting::RefillTick() {
 }
 
 void HomeWaiting::ShowCurrencies(PlayerSaveData& profile) {
-  SetText(tmpGold, Extentions::ToShortStringK(profile.GetNumber(Currency::GOLD)));
-  SetText(tmpGem, Extentions::ToShortString(profile.GetNumber(Currency::GEM)));
+  SetText(tmpGold, Extensions::ToShortStringK(profile.GetNumber(Currency::GOLD)));
+  SetText(tmpGem, Extensions::ToShortString(profile.GetNumber(Currency::GEM)));
   const GameConfigData* config = GameConfigData::Instance();
   SetText(tmpStamina, std::to_string(profile.GetNumber(Currency::STAMINA)) + "/" +
                           std::to_string(config ? config->MaxStamina : 0));

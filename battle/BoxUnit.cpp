@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/Extentions.h"
+#include "common/Extensions.h"
 #include "common/GameStaticData.h"
 #include "common/StringConst.h"
 #include "engine/core/Log.h"
@@ -40,7 +40,7 @@ void BoxUnit::ReleaseContent() {
   const engine::Vec3 at = transform().position();
   if (listItem.empty()) {
     engine::Log::Warning("Box Empty");
-  } else if (const engine::Template* item = Extentions::GetRandomElement(listItem).get()) {
+  } else if (const engine::Template* item = Extensions::GetRandomElement(listItem).get()) {
     pools.Spawn(IsExperienceGem(*item) ? StringConst::POOL_EXP_NAME : StringConst::POOL_ITEM_NAME, *item, at, 0);
   }
   if (const engine::Template* fx = prefabFxDeath.get())

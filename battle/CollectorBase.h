@@ -26,7 +26,7 @@ class CollectorBase : public engine::Component {
  public:
   // The collector's own physics layer, and the one pick-ups live on.
   static constexpr std::string_view MASK_COLLECT_S = "CollectorS";
-  static constexpr std::string_view MASKE_COLLECT = "Collector";
+  static constexpr std::string_view MASK_COLLECT = "Collector";
   static constexpr std::string_view UnknownTagMessage = " : Tag is not define in CollectorBase";
   static constexpr float HopSeconds = 0.4f;
   // Closer than this on an axis, an item no longer moves along it.

@@ -32,7 +32,7 @@ ICoolDown* CooldownBarSprite::source() const { return sourceComponent() ? source
 void CooldownBarSprite::Update() {
   const ICoolDown* cd = source();
   if (!cd) return;
-  const float remaining = cd->TimeRemainning();
+  const float remaining = cd->TimeRemaining();
   const float cooldown = cd->TimeCoolDown();
   if (remaining == drawnRemaining_ && cooldown == drawnCooldown_) return;
   drawnRemaining_ = remaining;

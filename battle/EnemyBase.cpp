@@ -22,8 +22,8 @@ void EnemyBase::TakeDamage(UnitBase*, int attack, int criticalChance, float crit
   if (!IsAlive()) return;
   int damage = 0;
   const bool critical = CalculateDamageByCritical(attack, criticalChance, criticalDamage, damage);
-  SetHpRemainning(HpRemainning() - damage);
-  if (HpRemainning() <= 0) {
+  SetHpRemaining(HpRemaining() - damage);
+  if (HpRemaining() <= 0) {
     SwitchOffPhysics();
     Die();
   }

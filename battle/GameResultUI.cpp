@@ -7,7 +7,7 @@
 #include "battle/ItemRewardFinishGame.h"
 #include "battle/MainUI.h"
 #include "battle/PauseUI.h"
-#include "common/Extentions.h"
+#include "common/Extensions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/templates/Template.h"
@@ -55,7 +55,7 @@ void GameResultUI::Fields(engine::FieldList<GameResultUI>& f) {
 }
 
 std::string GameResultUI::FormatKillCount(int kills) {
-  return kills >= 0 && kills < 10 ? "0" + std::to_string(kills) : Extentions::Grouped(kills);
+  return kills >= 0 && kills < 10 ? "0" + std::to_string(kills) : Extensions::Grouped(kills);
 }
 
 // The same minutes and seconds as the battle timer.
@@ -146,7 +146,7 @@ void GameResultUI::OnRewardCollected(int id) {
   if (InGameManager* run = InGameManager::Instance()) run->OnRvSuccess(multiplier);
   if (btnRewardX2) btnRewardX2->entity().SetActive(false);
   for (ItemRewardFinishGame* row : rewards)
-    if (row) row->Multipliy(multiplier);
+    if (row) row->Multiply(multiplier);
 }
 
 void GameResultUI::OnFinish() {

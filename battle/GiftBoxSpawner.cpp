@@ -1,7 +1,7 @@
 #include "battle/GiftBoxSpawner.h"
 
 #include "battle/InGameManager.h"
-#include "battle/SpawnerMananger.h"
+#include "battle/SpawnerManager.h"
 #include "common/StringConst.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -37,7 +37,7 @@ void GiftBoxSpawner::SpawnBoxes() {
   auto& pools = world().System<engine::PoolManager>();
   for (int i = 0; i < Count; ++i) {
     const float radius = MinDistance + MaxDistance * engine::Random::Value();
-    pools.Spawn(StringConst::POOL_ITEM_NAME, *box, SpawnerMananger::RingPosition(hero->transform().position(), radius), 0);
+    pools.Spawn(StringConst::POOL_ITEM_NAME, *box, SpawnerManager::RingPosition(hero->transform().position(), radius), 0);
   }
 }
 

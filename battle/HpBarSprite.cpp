@@ -11,7 +11,7 @@ void HpBarSprite::Fields(engine::FieldList<HpBarSprite>& f) { f.Field("fill", &H
 
 void HpBarSprite::Update() {
   if (!unit_ || !fill) return;
-  const int hp = unit_->HpRemainning();
+  const int hp = unit_->HpRemaining();
   const int hpMax = unit_->HpMax();
   if (hp == drawnHp_ && hpMax == drawnHpMax_) return;
   drawnHp_ = hp;

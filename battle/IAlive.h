@@ -6,8 +6,8 @@ namespace swarmbreak {
 class IAlive {
  public:
   virtual ~IAlive() = default;
-  virtual int HpRemainning() const = 0;
-  virtual void SetHpRemainning(int value) = 0;
+  virtual int HpRemaining() const = 0;
+  virtual void SetHpRemaining(int value) = 0;
   virtual int HpMax() const = 0;
   virtual void SetHpMax(int value) = 0;
 };

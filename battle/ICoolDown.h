@@ -7,8 +7,8 @@ class ICoolDown {
  public:
   virtual ~ICoolDown() = default;
   // Seconds of game time since the last attack ended; −∞ while an attack runs.
-  virtual float TimeRemainning() const = 0;
-  virtual void SetTimeRemainning(float value) = 0;
+  virtual float TimeRemaining() const = 0;
+  virtual void SetTimeRemaining(float value) = 0;
   // The current attack interval in seconds.
   virtual float TimeCoolDown() const = 0;
   virtual void SetTimeCoolDown(float value) = 0;

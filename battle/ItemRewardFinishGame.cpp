@@ -1,6 +1,6 @@
 #include "battle/ItemRewardFinishGame.h"
 
-#include "common/Extentions.h"
+#include "common/Extensions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -18,10 +18,10 @@ void ItemRewardFinishGame::Init(const std::string& rarity, const std::string& ic
   ShowCount(count);
 }
 
-void ItemRewardFinishGame::Multipliy(int coefficient) { ShowCount(_count * coefficient); }
+void ItemRewardFinishGame::Multiply(int coefficient) { ShowCount(_count * coefficient); }
 
 void ItemRewardFinishGame::ShowCount(int64_t count) {
-  if (tmpCount) tmpCount->SetText("x" + Extentions::ToShortStringK(count));
+  if (tmpCount) tmpCount->SetText("x" + Extensions::ToShortStringK(count));
 }
 
 }  // namespace swarmbreak

@@ -20,7 +20,7 @@ class ItemRewardFinishGame : public engine::Component {
 
   void Init(const std::string& rarity, const std::string& icon, int64_t count);
   // Shows the amount `coefficient` times over; the amount itself stays.
-  void Multipliy(int coefficient);
+  void Multiply(int coefficient);
 
   int64_t count() const { return _count; }
 

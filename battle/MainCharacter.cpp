@@ -5,7 +5,7 @@
 #include "battle/CharacterStatusHelper.h"
 #include "battle/FindOpponentSystem.h"
 #include "common/EventDispatcher.h"
-#include "common/Extentions.h"
+#include "common/Extensions.h"
 #include "common/GameConfigData.h"
 #include "common/StringConst.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -93,7 +93,7 @@ void MainCharacter::OnCreate() {
   unitStatus.CriticalDamage = config.StartCriticalDamage;
   const int hp = CharacterStatusHelper::CalculateHitPoint(unitStatus, Bonus().HpRatio);
   SetHpMax(hp);
-  SetHpRemainning(hp);
+  SetHpRemaining(hp);
   moveSpeed = CurrentMoveSpeed();
   ExpLevels = config.ExpLevel;
 
@@ -128,7 +128,7 @@ void MainCharacter::Move() {
     SetAnimMove(false);
     return;
   }
-  Extentions::MoveTransformWithPhysic(transform(), MoveDirection.xy(), CurrentMoveSpeed());
+  Extensions::MoveTransformWithPhysic(transform(), MoveDirection.xy(), CurrentMoveSpeed());
   SetAnimMove(true);
   UpdateFlip(MoveDirection.x < 0);
 }
@@ -168,7 +168,7 @@ void MainCharacter::ShowHurt() {
   if (goDamage) {
     goDamage->SetActive(true);
     engine::Entity* overlay = goDamage;
-    Extentions::StartDelayAction(*this, HurtOverlaySeconds, [overlay] { overlay->SetActive(false); });
+    Extensions::StartDelayAction(*this, HurtOverlaySeconds, [overlay] { overlay->SetActive(false); });
   }
   if (engine::Haptics* haptics = HapticsService()) haptics->Pulse(HurtPulseStrength, HurtPulseLength);
 }
@@ -187,13 +187,13 @@ void MainCharacter::OnRevive(engine::Component*, const EventParam&) { Revive(); 
 void MainCharacter::Revive() {
   if (IsAlive() || hasRevived_) return;
   hasRevived_ = true;
-  SetHpRemainning(HpMax());
+  SetHpRemaining(HpMax());
   SetAnimMove(false, true);
 }
 
 void MainCharacter::OnSkillLevelUpAfter(engine::Component*, const EventParam&) {
   const int hpMax = CharacterStatusHelper::CalculateHitPoint(unitStatus, Bonus().HpRatio);
-  SetHpRemainning(HpRemainning() + hpMax - HpMax());
+  SetHpRemaining(HpRemaining() + hpMax - HpMax());
   SetHpMax(hpMax);
   moveSpeed = CurrentMoveSpeed();
 }
@@ -258,7 +258,7 @@ void MainCharacter::CollectMeat() { Healing(MeatHealing); }
 void MainCharacter::Healing(float percent) {
   if (!IsAlive()) return;
   const int heal = CharacterStatusHelper::Nearest(static_cast<float>(HpMax()) * percent);
-  SetHpRemainning(std::min(HpRemainning() + heal, HpMax()));
+  SetHpRemaining(std::min(HpRemaining() + heal, HpMax()));
   ShowHealing(heal);
 }
 

@@ -9,7 +9,7 @@
 #include "battle/MainCharacter.h"
 #include "battle/PopupLearnSkill.h"
 #include "common/EventDispatcher.h"
-#include "common/Extentions.h"
+#include "common/Extensions.h"
 #include "common/StringConst.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
@@ -57,7 +57,7 @@ void MainUI::Start() {
   // The battle's popups sit beside the screen, under its parent.
   engine::Transform* parent = entity().transform().parent();
   CollectPopups(parent ? parent->entity() : entity());
-  SetFill(barExp, curFillAmout);
+  SetFill(barExp, curFillAmount);
   if (btnPause) btnPause->AddListener([this] { Pause(); });
   if (imgWarning) warningBackground_ = imgWarning->color;
   if (tmpWarning) warningText_ = tmpWarning->color;
@@ -88,12 +88,12 @@ void MainUI::FindCharacter() {
 }
 
 void MainUI::ShowLevel() {
-  SetText(tmpLevel, std::string(STR_LEVEL) + Extentions::ToShortString(character->CurrentLevel()));
+  SetText(tmpLevel, std::string(STR_LEVEL) + Extensions::ToShortString(character->CurrentLevel()));
 }
 
 void MainUI::ShowCounters() {
-  SetText(tmpCountMonster, Extentions::ToShortString(GameDynamicData::KillCount));
-  SetText(tmpGoldCollected, Extentions::ToShortString(GameDynamicData::GoldReceived));
+  SetText(tmpCountMonster, Extensions::ToShortString(GameDynamicData::KillCount));
+  SetText(tmpGoldCollected, Extensions::ToShortString(GameDynamicData::GoldReceived));
 }
 
 void MainUI::OnEnable() {
@@ -140,8 +140,8 @@ void MainUI::Pause() {
 void MainUI::OnTakeExp(engine::Component*, const EventParam&) {
   if (!character) FindCharacter();
   if (!character || character->NextLevelExp() <= 0) return;
-  curFillAmout = static_cast<float>(character->CurrentExp()) / static_cast<float>(character->NextLevelExp());
-  SetFill(barExp, curFillAmout);
+  curFillAmount = static_cast<float>(character->CurrentExp()) / static_cast<float>(character->NextLevelExp());
+  SetFill(barExp, curFillAmount);
 }
 
 void MainUI::OnLevelUp(engine::Component*, const EventParam&) {
@@ -201,11 +201,11 @@ void MainUI::OnBossDie(engine::Component*, const EventParam&) {
 }
 
 void MainUI::OnMonsterDie(engine::Component*, const EventParam&) {
-  SetText(tmpCountMonster, Extentions::ToShortString(GameDynamicData::KillCount));
+  SetText(tmpCountMonster, Extensions::ToShortString(GameDynamicData::KillCount));
 }
 
 void MainUI::OnTakeGold(engine::Component*, const EventParam&) {
-  SetText(tmpGoldCollected, Extentions::ToShortString(GameDynamicData::GoldReceived));
+  SetText(tmpGoldCollected, Extensions::ToShortString(GameDynamicData::GoldReceived));
 }
 
 void MainUI::OnWarningBossAssault(engine::Component*, const EventParam&) {

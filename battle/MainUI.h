@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/templates/FieldList.h"
-#include "shell/IMananagerUI.h"
+#include "shell/IManagerUI.h"
 
 namespace engine {
 class Button;
@@ -27,7 +27,7 @@ class PopupLearnSkill;
 // of the battle's windows, and turns the run's events into pauses and the
 // right window: the skill chooser, the reward chests, the revive offer, the
 // end screen. Pausing is a time scale of 0, resuming of 1.
-class MainUI : public IMananagerUI {
+class MainUI : public IManagerUI {
  public:
   static constexpr std::string_view STR_WARNING_BOSS_ASSAULT = "BOSS ASSAULT";
   static constexpr std::string_view STR_WARNING_SUDDEN_ATTACK = "SUDDEN ATTACK";
@@ -64,7 +64,7 @@ class MainUI : public IMananagerUI {
   engine::Entity* fillerBossHp = nullptr;
   engine::Image* barExp = nullptr;
   engine::Image* barBossHp = nullptr;
-  float curFillAmout = 0;
+  float curFillAmount = 0;
   engine::Entity* goWarning = nullptr;
   engine::Image* imgWarning = nullptr;
   engine::Button* btnPause = nullptr;

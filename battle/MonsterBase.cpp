@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/SpawnerMananger.h"
+#include "battle/SpawnerManager.h"
 #include "battle/ViewArea.h"
 #include "common/EventDispatcher.h"
 #include "common/GameConfigData.h"
@@ -99,30 +99,30 @@ void MonsterBase::OnDespawned() {
 
 void MonsterBase::Init() {
   EnemyBase::Init();
-  SpawnerMananger* spawner = Spawner();
+  SpawnerManager* spawner = Spawner();
   engine::Entity* hero = spawner ? spawner->MainCharacter() : nullptr;
   // The spawner knows the hero once it has looked; the same lookup serves before.
   SetTarget(hero ? hero : world().FindWithTag(StringConst::TAG_PLAYER));
   SetDropBoxes(spawner ? std::span<const DropBox>(spawner->GetDropBox(id)) : std::span<const DropBox>{});
 }
 
-SpawnerMananger* MonsterBase::Spawner() const {
+SpawnerManager* MonsterBase::Spawner() const {
   // Asking for the instance makes one when there is none; only ask when the
   // battle has one.
-  const bool present = SpawnerMananger::Exists() || world().FindObjectOfType<SpawnerMananger>();
-  return present ? SpawnerMananger::Instance() : nullptr;
+  const bool present = SpawnerManager::Exists() || world().FindObjectOfType<SpawnerManager>();
+  return present ? SpawnerManager::Instance() : nullptr;
 }
 
 void MonsterBase::OnCreate() {
   SetHpMax(GameDynamicData::hpMonster);
-  SetHpRemainning(GameDynamicData::hpMonster);
+  SetHpRemaining(GameDynamicData::hpMonster);
   originMoveSpeed = unitStatus.MoveSpeed * GameDynamicData::mSpeedMonster;
   moveSpeed = originMoveSpeed;
 }
 
 void MonsterBase::SetTarget(engine::Entity* newTarget) { target = newTarget ? newTarget->ref() : engine::EntityRef{}; }
 
-void MonsterBase::SetDropBoxes(std::span<const DropBox> dropBox) { dropBoxs = dropBox; }
+void MonsterBase::SetDropBoxes(std::span<const DropBox> dropBox) { dropBoxes = dropBox; }
 
 engine::Entity* MonsterBase::Target() const { return world().Resolve(target); }
 
@@ -232,7 +232,7 @@ void MonsterBase::SpawnEffect(const engine::TemplateRef& effect, engine::Vec3 at
 }
 
 void MonsterBase::Drop() {
-  for (size_t i = 0; i < dropBoxs.size(); ++i) DropItem(dropBoxs[i], static_cast<int>(i));
+  for (size_t i = 0; i < dropBoxes.size(); ++i) DropItem(dropBoxes[i], static_cast<int>(i));
 }
 
 void MonsterBase::DropItem(const DropBox& dropBox, int index) {

@@ -17,7 +17,7 @@ class SpriteRenderer;
 
 namespace swarmbreak {
 
-class SpawnerMananger;
+class SpawnerManager;
 
 // An ordinary monster or a mini-boss: it walks straight at the hero, hurts it
 // by touch, flashes and squeezes when hit, and when killed drops its pick-ups,
@@ -72,7 +72,7 @@ class MonsterBase : public EnemyBase {
   engine::Vec3 moveDirect;
   float refreshTime = NegativeInfinity;
   float intervalTime = 0.1f;
-  std::span<const DropBox> dropBoxs;
+  std::span<const DropBox> dropBoxes;
   // The monster's look, found among its children at creation.
   engine::SpriteRenderer* spriteRenderer = nullptr;
   bool isSqueezeSlight = false;
@@ -105,7 +105,7 @@ class MonsterBase : public EnemyBase {
 
  private:
   // The battle's wave spawner, when there is one.
-  SpawnerMananger* Spawner() const;
+  SpawnerManager* Spawner() const;
   engine::Routine DieRoutine();
   engine::Routine HitFlash();
   void Squeeze();

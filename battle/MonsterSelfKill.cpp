@@ -20,7 +20,7 @@ void MonsterSelfKill::OnCollisionEnter(engine::Collider& other) {
 void MonsterSelfKill::Die() {
   if (isDying) return;
   isDying = true;
-  SetHpRemainning(0);
+  SetHpRemaining(0);
   SwitchOffPhysics();
   const engine::Vec3 at = transform().position();
   Drop();

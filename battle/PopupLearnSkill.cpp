@@ -2,7 +2,7 @@
 
 #include "battle/ButtonLearnSkill.h"
 #include "battle/SkillHandle.h"
-#include "common/Extentions.h"
+#include "common/Extensions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
@@ -95,7 +95,7 @@ void PopupLearnSkill::ShowRow(const std::vector<engine::Image*>& icons, const st
     icons[i]->entity().SetActive(true);
     if (const SkillData* skill = catalogue ? catalogue->GetSkill(learned[i]) : nullptr) icons[i]->sprite = skill->spriteIcon;
     const int level = SkillHandle::RunProgress ? SkillHandle::RunProgress->GetLevelSkill(learned[i]) : 0;
-    if (i < labels.size() && labels[i]) labels[i]->SetText("Lv." + Extentions::ToShortString(level));
+    if (i < labels.size() && labels[i]) labels[i]->SetText("Lv." + Extensions::ToShortString(level));
   }
 }
 

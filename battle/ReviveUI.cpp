@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "progression/GameDynamicData.h"
-#include "shell/IMananagerUI.h"
+#include "shell/IManagerUI.h"
 #include "shell/SoundController.h"
 #include "store/RewardedAdService.h"
 

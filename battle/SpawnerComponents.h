@@ -3,7 +3,7 @@
 namespace swarmbreak {
 
 // Makes the wave spawner, the gift box spawner and the breakable box known
-// to templates: "SpawnerMananger", "GiftBoxSpawner", "BoxUnit".
+// to templates: "SpawnerManager", "GiftBoxSpawner", "BoxUnit".
 void RegisterSpawnerComponents();
 
 }  // namespace swarmbreak

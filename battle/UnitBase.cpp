@@ -44,7 +44,7 @@ void UnitBase::Init() { OnCreate(); }
 
 void UnitBase::OnCreate() {
   SetHpMax(unitStatus.HitPoint);
-  SetHpRemainning(unitStatus.HitPoint);
+  SetHpRemaining(unitStatus.HitPoint);
   moveSpeed = unitStatus.MoveSpeed;
 }
 
@@ -73,7 +73,7 @@ bool UnitBase::TakeReducedDamage(int attack, int criticalChance, float criticalD
   if (!IsAlive()) return false;
   int damage = 0;
   const bool critical = CalculateDamageByCritical(attack, criticalChance, criticalDamage, damage);
-  SetHpRemainning(HpRemainning() - CharacterStatusHelper::CalculateDamageTaken(damage, reduceDamage));
+  SetHpRemaining(HpRemaining() - CharacterStatusHelper::CalculateDamageTaken(damage, reduceDamage));
   ShowDamage(damage, critical);
   return true;
 }

@@ -35,8 +35,8 @@ class UnitBase : public engine::Component, public IAlive {
   // The most numbers on screen at once; hits beyond them show none.
   static constexpr size_t MaxNumbersShown = 120;
 
-  int HpRemainning() const override { return hpRemainning_; }
-  void SetHpRemainning(int value) override { hpRemainning_ = value; }
+  int HpRemaining() const override { return hpRemaining_; }
+  void SetHpRemaining(int value) override { hpRemaining_ = value; }
   int HpMax() const override { return hpMax_; }
   void SetHpMax(int value) override { hpMax_ = value; }
 
@@ -57,7 +57,7 @@ class UnitBase : public engine::Component, public IAlive {
   virtual void TakeDamage(UnitBase* owner, int attack, int criticalChance, float criticalDamage, SkillName skill);
   virtual void Die() {}
   virtual void Revive() {}
-  virtual bool IsAlive() const { return hpRemainning_ > 0; }
+  virtual bool IsAlive() const { return hpRemaining_ > 0; }
 
   // Draws 0..99: below `criticalChange` the hit is critical and the damage
   // becomes nearest(damage × criticalDamage).
@@ -86,7 +86,7 @@ class UnitBase : public engine::Component, public IAlive {
   void PopNumber(const engine::Template* number, float rotation, float height);
 
  private:
-  int hpRemainning_ = 0;
+  int hpRemaining_ = 0;
   int hpMax_ = 0;
 };
 

@@ -38,7 +38,7 @@
 #include "battle/ICharacterSkill.h"
 #include "battle/MainCharacter.h"
 #include "battle/SkillHandle.h"
-#include "battle/SpawnerMananger.h"
+#include "battle/SpawnerManager.h"
 #include "common/StringConst.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -258,7 +258,7 @@ class Battle {
   // and the hero has its weapons, no more level-ups to offer, and cannot die.
   void TakeOverTheField() {
     engine::Entity* heroEntity = world().FindWithTag(StringConst::TAG_PLAYER);
-    SpawnerMananger* spawner = SpawnerMananger::Instance();
+    SpawnerManager* spawner = SpawnerManager::Instance();
     if (!heroEntity || !spawner || !spawner->curChapterData) std::abort();
     hero_ = heroEntity->GetComponent<MainCharacter>();
     skills_ = heroEntity->GetComponent<SkillHandle>();
@@ -306,21 +306,21 @@ class Battle {
   void SpreadCrowd() {
     const float spread = std::sqrt(static_cast<float>(monsters_)) * 0.3f + 1.0f;
     for (int i = LiveMonsters(); i < monsters_; ++i)
-      SpawnMonster(SpawnerMananger::RingPosition(HeroPosition(), 1.0f + spread * engine::Random::Value()));
+      SpawnMonster(SpawnerManager::RingPosition(HeroPosition(), 1.0f + spread * engine::Random::Value()));
   }
 
   // What died comes back on the spawner's ring; collected gems are scattered
   // again out of the collector's reach.
   void TopUp() {
-    hero_->SetHpRemainning(hero_->HpMax());
+    hero_->SetHpRemaining(hero_->HpMax());
     for (int i = LiveMonsters(); i < monsters_; ++i)
-      SpawnMonster(SpawnerMananger::RingPosition(HeroPosition(), 7.0f + engine::Random::Value()));
+      SpawnMonster(SpawnerManager::RingPosition(HeroPosition(), 7.0f + engine::Random::Value()));
     // Drops pile up where the hero never walks: the oldest gems go first.
     const int gems = monsters_ / kMonstersPerGem;
     const std::vector<engine::Entity*>& onTheGround = Pools().Spawned(StringConst::POOL_EXP_NAME);
     while (static_cast<int>(onTheGround.size()) > gems) Pools().Despawn(*onTheGround.front());
     for (int i = GemsOnTheGround(); i < gems; ++i) {
-      const engine::Vec3 at = SpawnerMananger::RingPosition(HeroPosition(), 2.0f + 5.0f * engine::Random::Value());
+      const engine::Vec3 at = SpawnerManager::RingPosition(HeroPosition(), 2.0f + 5.0f * engine::Random::Value());
       Pools().Spawn(StringConst::POOL_EXP_NAME, *gem_, at, 0);
     }
   }

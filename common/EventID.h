@@ -21,7 +21,7 @@ namespace swarmbreak {
                                          -> CollectorBase, MainCharacter, ShowerCooldownBar,     \
                                          SkillBase, StormBullet, WeaponShower */                 \
   X(BOSS_DIE, 9)                      /* BossCharacter on death;                                 \
-                                         -> BirdCage, ItemOfBoss, MainUI, SpawnerMananger */     \
+                                         -> BirdCage, ItemOfBoss, MainUI, SpawnerManager */     \
   X(MINI_BOSS_DIE, 10)                /* never posted */                                         \
   X(CHARACTER_DIE, 11)                /* MainCharacter on death; -> InGameManager, MainUI,       \
                                          GravityFieldSkill, ShieldSkill, SkillLaserS */          \
@@ -32,7 +32,7 @@ namespace swarmbreak {
                                          video failed); -> InGameManager */                      \
   X(CHARACTER_TAKE_BOMB, 14)          /* CollectorBase picks up a bomb; -> InGameManager,        \
                                          MonsterBase while spawned, BossCharacter */             \
-  X(BOSS_APPEAR, 15)                  /* SpawnerMananger places the boss; -> MainUI */           \
+  X(BOSS_APPEAR, 15)                  /* SpawnerManager places the boss; -> MainUI */           \
   X(BOSS_TAKE_DAMAGE, 16)             /* BossCharacter hurt; float: hit points left as a         \
                                          fraction of the maximum; -> MainUI */                   \
   X(CHARACTER_TAKE_MAGNET, 17)        /* CollectorBase starts a magnet pull;                     \
@@ -40,12 +40,12 @@ namespace swarmbreak {
   X(CHARACTER_TAKE_GOLD, 18)          /* MainCharacter collects gold; int amount; -> MainUI */   \
   X(CHARACTER_TAKE_GACHA_RV, 19)      /* same event as CAMPAIGN_FINISH; -> MainUI opens          \
                                          PopupType::GACHA_UI_RV */                               \
-  X(CAMPAIGN_FINISH, 19)              /* SpawnerMananger when a campaign chapter's time runs     \
+  X(CAMPAIGN_FINISH, 19)              /* SpawnerManager when a campaign chapter's time runs     \
                                          out; -> InGameManager, MainUI (end-of-run popup) */     \
   X(MAIN_WEAPON_ACTION, 20)           /* CooldownBarSprite once per cycle past 80 %;             \
                                          -> WeaponShower */                                      \
-  X(WARNING_BOSS_ASSAULT, 21)         /* SpawnerMananger before the boss; -> MainUI */           \
-  X(WARNING_SUDDEN_ATTACK, 22)        /* SpawnerMananger before a sudden attack; -> MainUI */    \
+  X(WARNING_BOSS_ASSAULT, 21)         /* SpawnerManager before the boss; -> MainUI */           \
+  X(WARNING_SUDDEN_ATTACK, 22)        /* SpawnerManager before a sudden attack; -> MainUI */    \
   X(MAGNET_END_EFFECT, 23)            /* CollectorBase when the pull ends;                       \
                                          -> UnablePhysicMoving */                                \
   X(CHANGE_WAVE_MONSTER, 24)          /* never posted; MonsterBase listens */                    \

@@ -93,7 +93,7 @@ struct StringConst {
   static constexpr std::string_view LONGEST_SURVIVED = "Longest Survived :";
   static constexpr std::string_view SECONDS = "s";
   // The physics layer of the bodies that shots collide with.
-  static constexpr int LAYER_AGAINS_BULLET = 16;
+  static constexpr int LAYER_AGAINST_BULLET = 16;
 };
 
 }  // namespace swarmbreak

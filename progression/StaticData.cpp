@@ -38,7 +38,7 @@ std::unique_ptr<ShopItem> StaticData::RandomEquipmentOffer() const {
   offer->itemId = equipment->id;
   offer->rarity = r < 0.3f ? Rarity::Elite : r < 0.6f ? Rarity::Rare : Rarity::Uncommon;
   offer->priceCurrency = Currency::GEM;
-  offer->priceValue = CalcultePriceEquiment(equipment->basePrice, offer->rarity);
+  offer->priceValue = CalculatePriceEquipment(equipment->basePrice, offer->rarity);
   return offer;
 }
 

@@ -16,7 +16,7 @@ void ButtonZoom::Awake() {
   tmpContent = entity().GetComponentInChildren<engine::Label>(true);
 }
 
-void ButtonZoom::ChangeButtonContent(const ButtonTogger& look) {
+void ButtonZoom::ChangeButtonContent(const ButtonToggle& look) {
   if (_image) _image->sprite = look.spr;
   if (look.iconWidth > 0 && look.iconHeight > 0 && tfIcon) tfIcon->sizeDelta = {look.iconWidth, look.iconHeight};
   if (look.colorText != engine::Color{0, 0, 0, 0} && tmpContent) tmpContent->color = look.colorText;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/templates/FieldList.h"
 #include "engine/ui/Button.h"
-#include "shell/ButtonTogger.h"
+#include "shell/ButtonToggle.h"
 
 namespace engine {
 class Image;
@@ -19,7 +19,7 @@ class ButtonZoom : public engine::Button {
 
   void Awake() override;
 
-  void ChangeButtonContent(const ButtonTogger& look);
+  void ChangeButtonContent(const ButtonToggle& look);
   void SetSize(engine::Vec2 size);
 
   engine::Image* _image = nullptr;

@@ -10,7 +10,7 @@ class Entity;
 
 namespace swarmbreak {
 
-class IMananagerUI;
+class IManagerUI;
 
 // A window above the main screen, switched by its screen's popup manager. It
 // may zoom in as it opens and out as it closes; both zooms run on real time so
@@ -23,11 +23,11 @@ class PopupUI : public engine::Component {
 
   static void Fields(engine::FieldList<PopupUI>& f);
 
-  virtual void Init(IMananagerUI* owner) { manager = owner; }
+  virtual void Init(IManagerUI* owner) { manager = owner; }
   virtual void Open();
   virtual void Close();
 
-  IMananagerUI* manager = nullptr;
+  IManagerUI* manager = nullptr;
   PopupType popupType = PopupType::NONE;
   engine::Entity* tfBlackPanel = nullptr;
   OpenPopupAnim OpenAnim = OpenPopupAnim::NONE;

@@ -4,7 +4,7 @@
 #include "shell/AlertPanel.h"
 #include "shell/ButtonZoom.h"
 #include "shell/GameplayScene.h"
-#include "shell/GroupButtonToggerZoom.h"
+#include "shell/GroupButtonToggleZoom.h"
 #include "shell/PlaySound.h"
 #include "shell/PopupUI.h"
 #include "shell/SwitchCanvasScaler.h"
@@ -18,7 +18,7 @@ void RegisterShellComponents() {
   registry.Add<PopupUI>("PopupUI");
   registry.Add<AlertPanel>("AlertPanel");
   registry.Add<ButtonZoom>("ButtonZoom");
-  registry.Add<GroupButtonToggerZoom>("GroupButtonToggerZoom");
+  registry.Add<GroupButtonToggleZoom>("GroupButtonToggleZoom");
   registry.Add<SwitchCanvasScaler>("SwitchCanvasScaler");
 }
 

@@ -3,7 +3,7 @@
 namespace swarmbreak {
 
 // Adds the application shell's components to the template registry: "PlaySound",
-// "GameplayScene", "PopupUI", "AlertPanel", "ButtonZoom", "GroupButtonToggerZoom",
+// "GameplayScene", "PopupUI", "AlertPanel", "ButtonZoom", "GroupButtonToggleZoom",
 // "SwitchCanvasScaler".
 void RegisterShellComponents();
 

@@ -38,7 +38,7 @@ void ChestRewardUI::Fields(engine::FieldList<ChestRewardUI>& f) {
   f.Field("btnClose", &ChestRewardUI::btnClose).Field("btnSkip", &ChestRewardUI::btnSkip);
   f.Field("tfParentGroup", &ChestRewardUI::tfParentGroup).Field("tfChest", &ChestRewardUI::tfChest);
   f.Field("skeAnim", &ChestRewardUI::skeAnim);
-  f.Field("animClose", &ChestRewardUI::animClose).Field("animOpenning", &ChestRewardUI::animOpenning);
+  f.Field("animClose", &ChestRewardUI::animClose).Field("animOpening", &ChestRewardUI::animOpening);
   f.Field("animOpenStatic", &ChestRewardUI::animOpenStatic);
 }
 
@@ -151,7 +151,7 @@ void ChestRewardUI::ShowResult(int index) { StartRoutine(ShowResultRoutine(index
 
 engine::Routine ChestRewardUI::ShowResultRoutine(int index) {
   canSkip = false;
-  PlayChest(animOpenning);
+  PlayChest(animOpening);
   co_await engine::WaitRealMs(OpeningMs);
   DestroyCurrentCard();
   const engine::Template* card = prefabItem.get();

@@ -80,7 +80,7 @@ class ChestRewardUI : public PopupUI {
   engine::RectTransform* tfChest = nullptr;
   engine::SkeletonAnimation* skeAnim = nullptr;
   std::string animClose;
-  std::string animOpenning;
+  std::string animOpening;
   std::string animOpenStatic;
   int indexShow = 0;
   bool canSkip = false;

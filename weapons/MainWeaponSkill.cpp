@@ -31,11 +31,11 @@ const engine::Template* MainWeaponSkill::ShotOfLevel(const std::vector<engine::T
   return shots[level - 1].get();
 }
 
-void MainWeaponSkill::ShowCycle(float stamp) { timeRemainning = engine::Time::time() - stamp; }
+void MainWeaponSkill::ShowCycle(float stamp) { timeRemaining = engine::Time::time() - stamp; }
 
 void MainWeaponSkill::RestartCoolDownBar() {
   timeCoolDown = CurTimeInterval();
-  timeRemainning = 0;
+  timeRemaining = 0;
 }
 
 void MainWeaponSkill::PlaySound(SOUND_TYPE sound) { SoundController::Instance()->PlaySound(sound); }

@@ -21,8 +21,8 @@ namespace swarmbreak {
 // off, for instance replaced by its evolution).
 class MainWeaponSkill : public SkillBase, public ICoolDown {
  public:
-  float TimeRemainning() const override { return timeRemainning; }
-  void SetTimeRemainning(float value) override { timeRemainning = value; }
+  float TimeRemaining() const override { return timeRemaining; }
+  void SetTimeRemaining(float value) override { timeRemaining = value; }
   float TimeCoolDown() const override { return timeCoolDown; }
   void SetTimeCoolDown(float value) override { timeCoolDown = value; }
   bool IsEnable() const override { return isEnable; }
@@ -60,7 +60,7 @@ class MainWeaponSkill : public SkillBase, public ICoolDown {
   static T* Find(const engine::World& world, engine::EntityRef self);
 
  private:
-  float timeRemainning = 0;
+  float timeRemaining = 0;
   float timeCoolDown = 0;
   bool isEnable = false;
 };

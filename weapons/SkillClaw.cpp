@@ -1,7 +1,7 @@
 #include "weapons/SkillClaw.h"
 
 #include "battle/FindOpponentSystem.h"
-#include "common/Extentions.h"
+#include "common/Extensions.h"
 #include "common/StringConst.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
@@ -47,7 +47,7 @@ void SkillClaw::CreateBullets() {
   claw->transform().SetLocalScale(prefab->root().scale * bulletScaleReal);
   const engine::World& here = world();
   const engine::EntityRef struck = claw->ref();
-  Extentions::StartDelayAction(*this, lifeTimeBullet, [this, &here, struck] {
+  Extensions::StartDelayAction(*this, lifeTimeBullet, [this, &here, struck] {
     WeaponCycle::End(timeRefresh);
     if (engine::Entity* still = StillOut(here, struck)) WeaponShots::DespawnIfOut(*still);
   });

@@ -11,7 +11,7 @@ void SwordLaserBullet::Fields(engine::FieldList<SwordLaserBullet>& f) {
       .Field("maxBlendValue", &SwordLaserBullet::maxBlendValue)
       .Field("centerBlendValue", &SwordLaserBullet::centerBlendValue)
       .Field("minBlendValue", &SwordLaserBullet::minBlendValue)
-      .Field("disableBlendShapde", &SwordLaserBullet::disableBlendShapde)
+      .Field("disableBlendShape", &SwordLaserBullet::disableBlendShape)
       .Field("beam", &SwordLaserBullet::beam);
 }
 
@@ -20,7 +20,7 @@ void SwordLaserBullet::Turn(float state) {
 }
 
 void SwordLaserBullet::Update() {
-  if (!disableBlendShapde) {
+  if (!disableBlendShape) {
     const float step = std::clamp(targetBlend - curValueBlend, -valuePerFrame, valuePerFrame);
     curValueBlend += step;
     if (beam) beam->GetPropertyBlock().SetFloat(BlendWeightProperty, curValueBlend);

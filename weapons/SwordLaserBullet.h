@@ -32,7 +32,7 @@ class SwordLaserBullet : public engine::Component {
   float maxBlendValue = 150;
   float centerBlendValue = 50;
   float minBlendValue = -50;
-  bool disableBlendShapde = false;
+  bool disableBlendShape = false;
   engine::SpriteRenderer* beam = nullptr;
   float textureOffsetX = 0;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "tests/battle/SpawnerManangerFixture.h"
+#include "tests/battle/SpawnerManagerFixture.h"
 
 namespace swarmbreak {
 namespace {

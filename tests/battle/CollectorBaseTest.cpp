@@ -106,9 +106,9 @@ TEST_F(CollectorBaseTest, EachPickUpGivesItsEffect) {
   EXPECT_EQ(hero->level, 7);
   EXPECT_EQ(hero->currExp, 35);
 
-  hero->SetHpRemainning(10);
+  hero->SetHpRemaining(10);
   Collect("Meat");
-  EXPECT_EQ(hero->HpRemainning(), 10 + 30);
+  EXPECT_EQ(hero->HpRemaining(), 10 + 30);
 
   Collect("Bomb");
   EXPECT_EQ(Count(EventID::CHARACTER_TAKE_BOMB), 1);

@@ -16,8 +16,8 @@ class TestWeapon : public engine::Component, public ICoolDown {
   float remaining = 0;
   float cooldown = 1;
   bool enable = true;
-  float TimeRemainning() const override { return remaining; }
-  void SetTimeRemainning(float value) override { remaining = value; }
+  float TimeRemaining() const override { return remaining; }
+  void SetTimeRemaining(float value) override { remaining = value; }
   float TimeCoolDown() const override { return cooldown; }
   void SetTimeCoolDown(float value) override { cooldown = value; }
   bool IsEnable() const override { return enable; }

@@ -28,14 +28,14 @@ TEST_F(EnemyBaseTest, KillingHitGoesBelowZeroSwitchesPhysicsOffDiesOnceAndShowsI
   TestEnemy* enemy = MakeEnemy(1);
   SwitchOnPhysics(*enemy);
   enemy->TakeDamage(nullptr, 10, 0, 1.5f, SkillName::NONE);
-  EXPECT_EQ(enemy->HpRemainning(), -9);
+  EXPECT_EQ(enemy->HpRemaining(), -9);
   EXPECT_FALSE(enemy->collider->enabled());
   EXPECT_FALSE(enemy->rigid->simulated());
   EXPECT_EQ(enemy->deaths, 1);
   EXPECT_EQ(NumberTexts(), std::vector<std::string>{"10"});
 
   enemy->TakeDamage(nullptr, 10, 100, 1.5f, SkillName::NONE);
-  EXPECT_EQ(enemy->HpRemainning(), -9);
+  EXPECT_EQ(enemy->HpRemaining(), -9);
   EXPECT_EQ(enemy->deaths, 1);
   EXPECT_EQ(Numbers().size(), 1u);
 }
@@ -107,14 +107,14 @@ TEST_F(EnemyBaseTest, BurningWithoutTheSkillDealsNothingAndADeadEnemyTakesNoMore
   TestEnemy* enemy = MakeEnemy(25);
   enemy->Burning(SkillName::RAIN_FIRE, 1000, 250);  // no skill container installed
   Wait(1.1);
-  EXPECT_EQ(enemy->HpRemainning(), 25);
+  EXPECT_EQ(enemy->HpRemaining(), 25);
 
   EnemyBase::FindHeroSkill = [](SkillName) -> EnemyBase::SkillHit {
     return [](UnitBase& victim, float) { victim.TakeDamage(nullptr, 10, 0, 1.5f, SkillName::NONE); };
   };
   enemy->Burning(SkillName::RAIN_FIRE, 1000, 250);
   Wait(1.1);
-  EXPECT_EQ(enemy->HpRemainning(), -5);  // 25, 15, 5, -5, then ignored
+  EXPECT_EQ(enemy->HpRemaining(), -5);  // 25, 15, 5, -5, then ignored
   EXPECT_EQ(enemy->deaths, 1);
 }
 
@@ -129,7 +129,7 @@ TEST_F(EnemyBaseTest, ContactHurtsTheHeroAtMostFourTimesASecond) {
   ASSERT_EQ(hero->attacksTaken.size(), 4u);
   for (size_t i = 1; i < hero->hitTimes.size(); ++i) EXPECT_GT(hero->hitTimes[i] - hero->hitTimes[i - 1], 0.25f);
   EXPECT_EQ(hero->attacksTaken[0], 7);  // no spawner: the enemy's own attack
-  EXPECT_EQ(hero->HpRemainning(), 1000 - 4 * 7);  // enemies never crit
+  EXPECT_EQ(hero->HpRemaining(), 1000 - 4 * 7);  // enemies never crit
 }
 
 TEST_F(EnemyBaseTest, ContactWaitsStrictlyMoreThanTheSpacingAndUsesTheLatestAttackOfItsKind) {
@@ -176,7 +176,7 @@ TEST_F(EnemyBaseTest, AMonsterBlastHurtsWithTheHerosBonusAttackAndNoHitReaction)
   blast->SetTag(std::string(StringConst::TAG_MONSTER_SELF_KILL));
   auto* blastCollider = blast->AddComponent<engine::CircleCollider2D>();
   enemy->OnTriggerEnter(*blastCollider);
-  EXPECT_EQ(enemy->HpRemainning(), 88);
+  EXPECT_EQ(enemy->HpRemaining(), 88);
   EXPECT_EQ(enemy->reactions, 0);
   EXPECT_EQ(weaponContacts, 0);
 
@@ -201,11 +201,11 @@ TEST_F(EnemyBaseTest, EachSpawnStartsAfreshAndOnlyASpawnedEnemyGoesBackToItsPool
 
   e = pools().Spawn(StringConst::POOL_OPPONENT_NAME, *prefab, {}, 0);
   EXPECT_EQ(e->GetComponent<TestEnemy>(), enemy);  // the same instance, recycled
-  EXPECT_EQ(enemy->HpRemainning(), 30);
+  EXPECT_EQ(enemy->HpRemaining(), 30);
   enemy->TakeDamage(nullptr, 20, 0, 1.5f, SkillName::NONE);
   enemy->DespawnThis();
   pools().Spawn(StringConst::POOL_OPPONENT_NAME, *prefab, {}, 0);
-  EXPECT_EQ(enemy->HpRemainning(), 30);
+  EXPECT_EQ(enemy->HpRemaining(), 30);
 }
 
 }  // namespace

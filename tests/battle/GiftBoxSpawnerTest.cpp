@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/battle/SpawnerManangerFixture.h"
+#include "tests/battle/SpawnerManagerFixture.h"
 
 namespace swarmbreak {
 namespace {

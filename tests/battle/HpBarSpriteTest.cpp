@@ -33,7 +33,7 @@ TEST_F(HpBarSpriteTest, BarStandsUnderTheUnitAndShowsTheShareOfHitPointsLeft) {
   };
   const Case cases[] = {{60, 80, 0.75f}, {60, 120, 0.5f}, {-9, 120, 0}, {120, 120, 1}};
   for (const Case& c : cases) {
-    unit->SetHpRemainning(c.hp);
+    unit->SetHpRemaining(c.hp);
     unit->SetHpMax(c.hpMax);
     Frames(1);
     EXPECT_FLOAT_EQ(fill->localScale().x, c.share) << c.hp << " of " << c.hpMax;

@@ -37,9 +37,9 @@ TEST_F(ItemRewardFinishGameTest, ShowsTheAmountShortAndMultipliedWithoutChanging
   for (const Case& c : cases) {
     row->Init("", "", c.count);
     EXPECT_EQ(row->tmpCount->text, c.shown);
-    row->Multipliy(3);
+    row->Multiply(3);
     EXPECT_EQ(row->tmpCount->text, c.tripled) << c.count;
-    row->Multipliy(3);
+    row->Multiply(3);
     EXPECT_EQ(row->tmpCount->text, c.tripled) << "the stored amount is not multiplied";
     EXPECT_EQ(row->count(), c.count);
   }

@@ -28,7 +28,7 @@ TEST_F(MainCharacterTest, ARunStartsAtLevelOneWithTheBaseStatsAndTheDefaultWeapo
   EXPECT_EQ(h.CurrentLevel(), 1);
   EXPECT_EQ(h.CurrentExp(), 0);
   EXPECT_EQ(h.HpMax(), 100);
-  EXPECT_EQ(h.HpRemainning(), 100);
+  EXPECT_EQ(h.HpRemaining(), 100);
   EXPECT_FLOAT_EQ(h.moveSpeed, 2);
   EXPECT_EQ(h.GetAttack(), 3);
   EXPECT_THAT(learned, ElementsAre(SkillName::PISTOL));
@@ -114,27 +114,27 @@ TEST_F(MainCharacterTest, MeatHealsThirtyPercentUpToTheMaximumAndShowsTheFullHea
   } cases[] = {{100, 100}, {90, 100}, {50, 80}, {1, 31}};
   MainCharacter& h = MakeHero();
   for (const Case& c : cases) {
-    h.SetHpRemainning(c.before);
+    h.SetHpRemaining(c.before);
     GameDynamicData::healAmount = 0;
     h.CollectItem(DropItem::MEAT, 1);
-    EXPECT_EQ(h.HpRemainning(), c.after) << "from " << c.before;
+    EXPECT_EQ(h.HpRemaining(), c.after) << "from " << c.before;
     EXPECT_EQ(GameDynamicData::healAmount, 30) << "from " << c.before;
   }
-  h.SetHpRemainning(0);
+  h.SetHpRemaining(0);
   GameDynamicData::healAmount = 0;
   h.CollectMeat();
-  EXPECT_EQ(h.HpRemainning(), 0);
+  EXPECT_EQ(h.HpRemaining(), 0);
   EXPECT_EQ(GameDynamicData::healAmount, 0);
 }
 
 TEST_F(MainCharacterTest, BonusesRefreshTheMaximumAndKeepTheDamageTaken) {
   MainCharacter& h = MakeHero();
-  h.SetHpRemainning(40);
+  h.SetHpRemaining(40);
   bonus.HpRatio = 1.1f;
   bonus.MoveSpeedRatio = 1.5f;
   EventDispatcher::Instance().PostEvent(EventID::SKILL_LEVEL_UP_AFTER, nullptr, SkillName::HP_MAX_BONUS);
   EXPECT_EQ(h.HpMax(), 110);
-  EXPECT_EQ(h.HpRemainning(), 50);
+  EXPECT_EQ(h.HpRemaining(), 50);
   EXPECT_FLOAT_EQ(h.moveSpeed, 3);
 }
 
@@ -150,7 +150,7 @@ TEST_F(MainCharacterTest, TheHeroDiesOnceAndComesBackOnlyOnceWithItsProgress) {
   EXPECT_EQ(h.CurrentExp(), 5);  // nor experience
 
   Post(EventID::CHARACTER_REVIVE);
-  EXPECT_EQ(h.HpRemainning(), h.HpMax());
+  EXPECT_EQ(h.HpRemaining(), h.HpMax());
   EXPECT_EQ(h.CurrentLevel(), 2);
   EXPECT_EQ(h.CurrentExp(), 5);
   EXPECT_THAT(learned, ElementsAre(SkillName::PISTOL));

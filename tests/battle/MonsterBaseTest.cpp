@@ -38,7 +38,7 @@ TEST_F(MonsterBaseTest, SpawnTakesTheSpawnersHandOverAndWalksAtTheHero) {
   GameDynamicData::mSpeedMonster = 1.5f;
   MonsterBase* monster = Spawn(Walker(2), {3, 0, 0});
   EXPECT_EQ(monster->HpMax(), 37);
-  EXPECT_EQ(monster->HpRemainning(), 37);
+  EXPECT_EQ(monster->HpRemaining(), 37);
   EXPECT_FLOAT_EQ(monster->originMoveSpeed, 3);
   EXPECT_EQ(monster->Target(), &hero->entity());
 
@@ -58,7 +58,7 @@ TEST_F(MonsterBaseTest, OffScreenMonstersNeitherCollideNorTakeHitsUntilFirstSeen
   BlastAt({4.2f, 0, 0});
   Advance(0.2);
   EXPECT_FALSE(monster->collider->enabled());
-  EXPECT_EQ(monster->HpRemainning(), 10);
+  EXPECT_EQ(monster->HpRemaining(), 10);
 
   monster->transform().SetPosition({3.9f, 0, 0});
   Advance(0.2);
@@ -169,7 +169,7 @@ TEST_F(MonsterBaseTest, BombKillsEveryOrdinaryMonsterAndOnlyHurtsMiniBosses) {
   EXPECT_EQ(pools().Spawned(StringConst::POOL_EXP_NAME).size(), 4u);
   // Attack 4 × 50.
   EXPECT_TRUE(Spawned(*boss));
-  EXPECT_EQ(boss->HpRemainning(), 300);
+  EXPECT_EQ(boss->HpRemaining(), 300);
 }
 
 TEST_F(MonsterBaseTest, BombedMonsterDiesOnceEvenIfHitWhileDying) {

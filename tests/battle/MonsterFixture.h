@@ -4,7 +4,7 @@
 
 #include "battle/MonsterBase.h"
 #include "battle/MonsterComponents.h"
-#include "battle/SpawnerMananger.h"
+#include "battle/SpawnerManager.h"
 #include "common/EventDispatcher.h"
 #include "common/GameModeEnums.h"
 #include "engine/physics/Layers.h"
@@ -42,7 +42,7 @@ class MonsterWorld : public UnitWorld {
     this->hero->unitStatus.Attack = 4;
     this->hero->Init();
     SwitchOnPhysics(*this->hero);
-    spawner = world.CreateEntity("Spawner")->AddComponent<SpawnerMananger>();
+    spawner = world.CreateEntity("Spawner")->AddComponent<SpawnerManager>();
     Frames(1);
     GameDynamicData::KillCount = 0;
     EventDispatcher::Instance().RegisterListener(EventID::MONSTER_DIE, this,
@@ -85,7 +85,7 @@ class MonsterWorld : public UnitWorld {
   }
 
   TestHero* hero = nullptr;
-  SpawnerMananger* spawner = nullptr;
+  SpawnerManager* spawner = nullptr;
   int deathNotices = 0;
 };
 

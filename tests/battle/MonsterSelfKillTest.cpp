@@ -39,11 +39,11 @@ TEST_F(MonsterSelfKillTest, KilledByWeaponsItBlowsUpWithoutAPauseAndItsBlastHurt
   Frames(2);
   Kill(*monster);
   EXPECT_FALSE(Spawned(*monster));
-  EXPECT_EQ(monster->HpRemainning(), 0);
+  EXPECT_EQ(monster->HpRemaining(), 0);
   EXPECT_EQ(GameDynamicData::KillCount, 1);
   // The blast carries the hero's attack of 4 to the monster beside it.
   Frames(2);
-  EXPECT_EQ(neighbour->HpRemainning(), 6);
+  EXPECT_EQ(neighbour->HpRemaining(), 6);
   EXPECT_TRUE(hero->attacksTaken.empty());
 }
 

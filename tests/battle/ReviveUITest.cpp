@@ -38,7 +38,7 @@ TEST_F(ReviveUITest, AWatchedVideoRevivesAtFullHealthOnceAndTheNextDeathEndsTheR
   Step();
   EXPECT_EQ(Count(EventID::CHARACTER_REVIVE), 1);
   EXPECT_TRUE(hero->IsAlive());
-  EXPECT_EQ(hero->HpRemainning(), hero->HpMax());
+  EXPECT_EQ(hero->HpRemaining(), hero->HpMax());
   EXPECT_EQ(progress->GetLevelSkill(SkillName::PISTOL), 2) << "the run's skills are kept";
   EXPECT_FALSE(GameDynamicData::IsAvailableRevive);
   EXPECT_FALSE(run->isCharacterDie);

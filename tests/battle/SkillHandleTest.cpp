@@ -125,20 +125,20 @@ TEST_F(SkillHandleTest, TheShippedPassivesSetTheirBonusForTheLevelReached) {
 TEST_F(SkillHandleTest, MeatHealsOnEveryLearnUpToTheMaximumEvenPastItsLastLevel) {
   MakeHero({SkillName::PISTOL});
   LearnedSkills learned;
-  hero->SetHpRemainning(20);
+  hero->SetHpRemaining(20);
 
   Learn(SkillName::DEFAULT_MEAT);
-  EXPECT_EQ(hero->HpRemainning(), 50);
+  EXPECT_EQ(hero->HpRemaining(), 50);
   Learn(SkillName::DEFAULT_MEAT, 4);
-  EXPECT_EQ(hero->HpRemainning(), 100);
+  EXPECT_EQ(hero->HpRemaining(), 100);
 
-  hero->SetHpRemainning(10);
+  hero->SetHpRemaining(10);
   engine::LogCapture log;
   Learn(SkillName::DEFAULT_MEAT);  // a sixth meat
 
   EXPECT_TRUE(log.Contains("Max Level"));
   EXPECT_EQ(Skill<PassiveSkill>(SkillName::DEFAULT_MEAT).Level(), 5);
-  EXPECT_EQ(hero->HpRemainning(), 40);
+  EXPECT_EQ(hero->HpRemaining(), 40);
   EXPECT_EQ(hero->HpMax(), 100);
   EXPECT_EQ(learned.names.size(), 6u);
   EXPECT_THAT(progress->ListSupportSkill(), IsEmpty());  // meat takes no slot
@@ -153,7 +153,7 @@ TEST_F(SkillHandleTest, AWeaponHitOnAnEnemyIsTheHerosAttackTimesTheLevelsFactor)
   EnemyBase::FindHeroSkill(SkillName::PISTOL)(*enemy, 1.5f);
 
   // nearest(1.1 × 3 × 2 × 1.5) = nearest(9.9)
-  EXPECT_EQ(enemy->HpRemainning(), 90);
+  EXPECT_EQ(enemy->HpRemaining(), 90);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(UnitBaseTest, CreationSwitchesPhysicsOffAndInitFillsHitPointsAndSpeed) {
   unit->unitStatus.HitPoint = 40;
   unit->unitStatus.MoveSpeed = 1.5f;
   unit->Init();
-  EXPECT_EQ(unit->HpRemainning(), 40);
+  EXPECT_EQ(unit->HpRemaining(), 40);
   EXPECT_EQ(unit->HpMax(), 40);
   EXPECT_FLOAT_EQ(unit->moveSpeed, 1.5f);
   EXPECT_TRUE(unit->IsAlive());
@@ -79,7 +79,7 @@ TEST_F(UnitBaseTest, HeroLosesTheReducedDamageButShowsTheRolledNumber) {
   TestHero* hero = MakeUnit<TestHero>("Hero", {1, 2, 0}, 100);
   hero->reduceDamage = 0.8f;
   hero->TakeDamage(nullptr, 10, 0, 1.5f, SkillName::NONE);
-  EXPECT_EQ(hero->HpRemainning(), 92);
+  EXPECT_EQ(hero->HpRemaining(), 92);
   EXPECT_EQ(NumberTexts(), std::vector<std::string>{"10"});
   ASSERT_EQ(Numbers().size(), 1u);
   // Spawned 0.3 above the hero, scattered by at most 0.15 across and 0.1 up or down.
@@ -87,9 +87,9 @@ TEST_F(UnitBaseTest, HeroLosesTheReducedDamageButShowsTheRolledNumber) {
   EXPECT_NEAR(at.x, 1, 0.15f);
   EXPECT_NEAR(at.y, 2.3f, 0.1f);
 
-  hero->SetHpRemainning(0);
+  hero->SetHpRemaining(0);
   hero->TakeDamage(nullptr, 10, 0, 1.5f, SkillName::NONE);
-  EXPECT_EQ(hero->HpRemainning(), 0);
+  EXPECT_EQ(hero->HpRemaining(), 0);
   EXPECT_EQ(Numbers().size(), 1u);  // a dead hero shows nothing more
 }
 

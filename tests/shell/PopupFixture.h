@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Entity.h"
-#include "shell/IMananagerUI.h"
+#include "shell/IManagerUI.h"
 #include "shell/PopupUI.h"
 #include "shell/SoundController.h"
 #include "tests/support/TestWorld.h"
@@ -8,7 +8,7 @@
 namespace swarmbreak::testing {
 
 // A screen manager that finds its popups below itself, as the home screen does.
-class TestManager : public IMananagerUI {
+class TestManager : public IManagerUI {
  public:
   bool reopensCurrent = true;
   void Awake() override { CollectPopups(entity()); }

@@ -66,9 +66,9 @@ TEST_F(KunaiSkillTest, TheBarIsEmptyDuringAVolleyAndFillsAfterIt) {
   PlaceOpponent({-2, 1, 0});
   kunai->timeRefresh = -Infinity;
   Frames(2);  // the volley starts, then the bar reads its running stamp
-  EXPECT_EQ(kunai->TimeRemainning(), -Infinity);
+  EXPECT_EQ(kunai->TimeRemaining(), -Infinity);
   Advance(0.1 + 0.5, 0.01);  // one kunai at level 1, then half a second
-  EXPECT_NEAR(kunai->TimeRemainning(), 0.5f, 0.03f);
+  EXPECT_NEAR(kunai->TimeRemaining(), 0.5f, 0.03f);
   const engine::Vec2 aim = kunai->mainDirect.xy();
   EXPECT_NEAR(aim.x, -2 / std::sqrt(5.0f), 1e-4f);
   EXPECT_NEAR(aim.y, 1 / std::sqrt(5.0f), 1e-4f);
@@ -80,7 +80,7 @@ TEST_F(KunaiSkillTest, WithNoOpponentInViewTheVolleyFiresNothingAndTheCycleGoesO
   Watch(0.05);
   EXPECT_TRUE(seen.empty());
   EXPECT_LT(kunai->timeRefresh, engine::Time::time());
-  EXPECT_NEAR(kunai->TimeRemainning(), 0.05f, 0.02f);
+  EXPECT_NEAR(kunai->TimeRemaining(), 0.05f, 0.02f);
 }
 
 TEST_F(KunaiSkillTest, ALevelWithoutAKunaiSilencesTheWeapon) {
@@ -105,7 +105,7 @@ TEST_F(KunaiSkillTest, AnyLearnRestartsTheBarAtTheNewIntervalAndAnEvolutionSwitc
   skills->stats.ReduceTimeCoolDown = 0.5f;
   Learn(SkillName::DAMAGE_BONUS);
   EXPECT_FLOAT_EQ(kunai->TimeCoolDown(), 0.5f);
-  EXPECT_EQ(kunai->TimeRemainning(), 0);
+  EXPECT_EQ(kunai->TimeRemaining(), 0);
   kunai->SetDisable();
   EXPECT_FALSE(kunai->IsEnable());
 }

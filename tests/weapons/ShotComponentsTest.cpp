@@ -187,7 +187,7 @@ TEST_F(ShotComponentsTest, SwordBeamBendsTowardItsTurnAStepPerFrame) {
   beam->Turn(0);
   Frames(20);
   EXPECT_FLOAT_EQ(beam->curValueBlend, 50);
-  beam->disableBlendShapde = true;
+  beam->disableBlendShape = true;
   beam->Turn(1);
   Frames(2);
   EXPECT_FLOAT_EQ(beam->curValueBlend, 50);

@@ -20,7 +20,7 @@ class SkillClawTest : public MainWeaponWorld {
 
 TEST_F(SkillClawTest, ItKeepsStrikingAheadOfTheHeroWhileTheHeroIsDead) {
   Learn(SkillName::CLAW);  // every 1 s after the last strike ended; its stamp starts at 0
-  hero->SetHpRemainning(0);
+  hero->SetHpRemaining(0);
   ASSERT_FALSE(hero->IsAlive());
 
   Watch(1.0 + 0.4 + 1.0 + 0.1);
@@ -44,7 +44,7 @@ TEST_F(SkillClawTest, TheStrikeReachesFurtherWithItsScaleAndTheBarKeepsItsTime) 
   Learn(SkillName::DAMAGE_BONUS);
   EXPECT_FLOAT_EQ(claw->bulletScaleReal, 2);
   EXPECT_FLOAT_EQ(claw->TimeCoolDown(), 0.5f);
-  EXPECT_GT(claw->TimeRemainning(), 0.25f);  // not restarted by the learn
+  EXPECT_GT(claw->TimeRemaining(), 0.25f);  // not restarted by the learn
 
   Watch(0.3);
   ASSERT_EQ(seen.size(), 1u);

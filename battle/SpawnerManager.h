@@ -21,11 +21,11 @@ namespace swarmbreak {
 // keeps the attack of every monster kind, warns of sudden attacks and boss
 // assaults, and ends the chapter when its time is over. Everything runs on
 // the run clock, which stands still during a boss fight.
-class SpawnerMananger : public Singleton<SpawnerMananger> {
+class SpawnerManager : public Singleton<SpawnerManager> {
  public:
-  static constexpr std::string_view TypeName = "SpawnerMananger";
+  static constexpr std::string_view TypeName = "SpawnerManager";
 
-  static void Fields(engine::FieldList<SpawnerMananger>& f);
+  static void Fields(engine::FieldList<SpawnerManager>& f);
 
   // A point `radius` from `center` in a random direction; on the center
   // itself when the drawn direction is too short to point anywhere.
@@ -48,7 +48,7 @@ class SpawnerMananger : public Singleton<SpawnerMananger> {
   // Authored.
   engine::TemplateRef prefabBirdCage;  // placed with every boss
   std::vector<DropBox> dropBoxDefault;
-  float bossTrackerInvertal = 1;
+  float bossTrackerInterval = 1;
 
   const ChapterLevelData* curChapterData = nullptr;
   const WaveMonsterData* curWaveData = nullptr;  // none between two wave windows
@@ -57,8 +57,8 @@ class SpawnerMananger : public Singleton<SpawnerMananger> {
   engine::EntityRef mainCharacter;
   int miniBossCounter = 0;
   int bossCounter = 0;
-  float lastTImeTrackBoss = 1;
-  float lastTImeTrackMiniBoss = 1;
+  float lastTimeTrackBoss = 1;
+  float lastTimeTrackMiniBoss = 1;
   std::unordered_map<int, int> dictUnitAttack;
   bool isInit = false;
   bool isTimeout = false;

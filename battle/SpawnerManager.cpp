@@ -1,4 +1,4 @@
-#include "battle/SpawnerMananger.h"
+#include "battle/SpawnerManager.h"
 
 #include <cmath>
 #include <numbers>
@@ -32,13 +32,13 @@ engine::Vec3 TemplateScale(const engine::TemplateRef& prefab) {
 
 }  // namespace
 
-void SpawnerMananger::Fields(engine::FieldList<SpawnerMananger>& f) {
-  f.Field("prefabBirdCage", &SpawnerMananger::prefabBirdCage)
-      .Field("dropBoxDefault", &SpawnerMananger::dropBoxDefault)
-      .Field("bossTrackerInvertal", &SpawnerMananger::bossTrackerInvertal);
+void SpawnerManager::Fields(engine::FieldList<SpawnerManager>& f) {
+  f.Field("prefabBirdCage", &SpawnerManager::prefabBirdCage)
+      .Field("dropBoxDefault", &SpawnerManager::dropBoxDefault)
+      .Field("bossTrackerInterval", &SpawnerManager::bossTrackerInterval);
 }
 
-engine::Vec3 SpawnerMananger::RingPosition(engine::Vec3 center, float radius) {
+engine::Vec3 SpawnerManager::RingPosition(engine::Vec3 center, float radius) {
   // A uniform point of the unit disc gives a uniform direction.
   const float length = std::sqrt(engine::Random::Value());
   const float angle = 2 * std::numbers::pi_v<float> * engine::Random::Value();
@@ -47,21 +47,21 @@ engine::Vec3 SpawnerMananger::RingPosition(engine::Vec3 center, float radius) {
   return center + direction * radius;
 }
 
-void SpawnerMananger::OnEnable() {
-  EventDispatcher::Instance().RegisterListener(EventID::BOSS_DIE, this, &SpawnerMananger::OnBossDie);
-  EnemyBase::GetAttackById = [](int id) { return SpawnerMananger::Instance()->GetAttack(id); };
+void SpawnerManager::OnEnable() {
+  EventDispatcher::Instance().RegisterListener(EventID::BOSS_DIE, this, &SpawnerManager::OnBossDie);
+  EnemyBase::GetAttackById = [](int id) { return SpawnerManager::Instance()->GetAttack(id); };
 }
 
-void SpawnerMananger::OnDisable() {
+void SpawnerManager::OnDisable() {
   EventDispatcher::Instance().RemoveListeners(this);
   EnemyBase::GetAttackById = nullptr;
 }
 
-void SpawnerMananger::Start() {
+void SpawnerManager::Start() {
   // The run clock holds still while a boss is on the field.
   InGameManager::Instance()->IsCombatBoss = [&battle = world(), self = entity().ref()] {
     engine::Entity* spawner = battle.Resolve(self);
-    auto* manager = spawner ? spawner->GetComponent<SpawnerMananger>() : nullptr;
+    auto* manager = spawner ? spawner->GetComponent<SpawnerManager>() : nullptr;
     return manager && manager->IsCombatBoss;
   };
 
@@ -75,7 +75,7 @@ void SpawnerMananger::Start() {
   isInit = curChapterData != nullptr;
 }
 
-void SpawnerMananger::Update() {
+void SpawnerManager::Update() {
   if (!isInit || isTimeout) return;
   if (RunClock() - 1 > curChapterData->timePlay) {
     TimeOut();
@@ -89,11 +89,11 @@ void SpawnerMananger::Update() {
   SpawnWave();
 }
 
-float SpawnerMananger::RunClock() const { return InGameManager::Instance()->TotalTimePlay; }
+float SpawnerManager::RunClock() const { return InGameManager::Instance()->TotalTimePlay; }
 
-engine::Entity* SpawnerMananger::MainCharacter() const { return world().Resolve(mainCharacter); }
+engine::Entity* SpawnerManager::MainCharacter() const { return world().Resolve(mainCharacter); }
 
-engine::Entity* SpawnerMananger::FindHero() {
+engine::Entity* SpawnerManager::FindHero() {
   if (engine::Entity* hero = MainCharacter()) return hero;
   engine::Entity* hero = world().FindWithTag(StringConst::TAG_PLAYER);
   if (hero) mainCharacter = hero->ref();
@@ -101,7 +101,7 @@ engine::Entity* SpawnerMananger::FindHero() {
 }
 
 // The chapter is survived: the field is cleared and the run ends.
-void SpawnerMananger::TimeOut() {
+void SpawnerManager::TimeOut() {
   isTimeout = true;
   auto& pools = world().System<engine::PoolManager>();
   pools.DespawnAll(StringConst::POOL_OPPONENT_NAME);
@@ -111,9 +111,9 @@ void SpawnerMananger::TimeOut() {
   EventDispatcher::Instance().PostEvent(this, EventID::CAMPAIGN_FINISH);
 }
 
-void SpawnerMananger::TrackBoss() {
-  if (IsCombatBoss || RunClock() - lastTImeTrackBoss < bossTrackerInvertal) return;
-  lastTImeTrackBoss = RunClock();
+void SpawnerManager::TrackBoss() {
+  if (IsCombatBoss || RunClock() - lastTimeTrackBoss < bossTrackerInterval) return;
+  lastTimeTrackBoss = RunClock();
   const auto& bosses = curChapterData->listBoss;
   // Every boss already due starts in this one check.
   while (bossCounter < static_cast<int>(bosses.size()) && RunClock() >= bosses[bossCounter].timeSpawn) {
@@ -125,7 +125,7 @@ void SpawnerMananger::TrackBoss() {
   }
 }
 
-engine::Routine SpawnerMananger::BossEntrance(const BossContainer* boss) {
+engine::Routine SpawnerManager::BossEntrance(const BossContainer* boss) {
   co_await engine::WaitSeconds(BossEntranceDelay);
   // The boss fights alone; the gems on the ground stay.
   world().System<engine::PoolManager>().DespawnAll(StringConst::POOL_OPPONENT_NAME);
@@ -133,7 +133,7 @@ engine::Routine SpawnerMananger::BossEntrance(const BossContainer* boss) {
   EventDispatcher::Instance().PostEvent(this, EventID::BOSS_APPEAR);
 }
 
-void SpawnerMananger::SpawnBoss(const BossContainer& boss) {
+void SpawnerManager::SpawnBoss(const BossContainer& boss) {
   SetAttack(boss.idBoss, boss.atk);
   engine::Entity* hero = MainCharacter();
   const engine::Vec3 at = (hero ? hero->transform().position() : engine::Vec3{}) + engine::Vec3(0, 3, 0);
@@ -144,16 +144,16 @@ void SpawnerMananger::SpawnBoss(const BossContainer& boss) {
   if (spawned) spawned->transform().SetLocalScale(TemplateScale(boss.PrefabBoss) * boss.sizeMultiply);
 }
 
-void SpawnerMananger::TrackMiniBoss() {
-  if (RunClock() - lastTImeTrackMiniBoss < bossTrackerInvertal) return;
-  lastTImeTrackMiniBoss = RunClock();
+void SpawnerManager::TrackMiniBoss() {
+  if (RunClock() - lastTimeTrackMiniBoss < bossTrackerInterval) return;
+  lastTimeTrackMiniBoss = RunClock();
   const auto& miniBosses = curChapterData->miniBoss;
   while (miniBossCounter < static_cast<int>(miniBosses.size()) && RunClock() >= miniBosses[miniBossCounter].timeSpawn)
     SpawnMiniBoss(miniBosses[miniBossCounter++]);
 }
 
 // A mini-boss keeps its template's size: its record's size factor is not used.
-void SpawnerMananger::SpawnMiniBoss(const MiniBossContainer& miniBoss) {
+void SpawnerManager::SpawnMiniBoss(const MiniBossContainer& miniBoss) {
   SetAttack(miniBoss.idMonster, miniBoss.atk);
   engine::Entity* hero = MainCharacter();
   if (!hero) return;
@@ -162,7 +162,7 @@ void SpawnerMananger::SpawnMiniBoss(const MiniBossContainer& miniBoss) {
   if (spawned) spawned->transform().SetLocalScale(TemplateScale(miniBoss.PrefabMonster));
 }
 
-void SpawnerMananger::UpdateWave() {
+void SpawnerManager::UpdateWave() {
   const float now = RunClock();
   if (curWaveData && now < curWaveData->timeEnd) return;
   curWaveData = nullptr;
@@ -177,14 +177,14 @@ void SpawnerMananger::UpdateWave() {
   }
 }
 
-void SpawnerMananger::SpawnWave() {
+void SpawnerManager::SpawnWave() {
   if (!curWaveData || RunClock() - lastTimeSpawn < curWaveData->timeInterval) return;
   lastTimeSpawn = RunClock();
   for (const MonsterContainerData& container : curWaveData->containers)
     StartRoutine(SpawnBatch(&container, curWaveData->minDistance, curWaveData->deltaDistance));
 }
 
-engine::Routine SpawnerMananger::SpawnBatch(const MonsterContainerData* container, float minDistance, float deltaDistance) {
+engine::Routine SpawnerManager::SpawnBatch(const MonsterContainerData* container, float minDistance, float deltaDistance) {
   const MonsterSettingSpawn& setting = container->monsterSetting;
   const engine::Vec3 scale = TemplateScale(setting.PrefabMonster);
   int spawned = 0;
@@ -199,7 +199,7 @@ engine::Routine SpawnerMananger::SpawnBatch(const MonsterContainerData* containe
   }
 }
 
-engine::Entity* SpawnerMananger::SpawnMonster(const engine::TemplateRef& prefab, engine::Vec3 at, int hp, float mSpeed) {
+engine::Entity* SpawnerManager::SpawnMonster(const engine::TemplateRef& prefab, engine::Vec3 at, int hp, float mSpeed) {
   const engine::Template* monster = prefab.get();
   if (!monster) return nullptr;
   GameDynamicData::hpMonster = hp;
@@ -207,7 +207,7 @@ engine::Entity* SpawnerMananger::SpawnMonster(const engine::TemplateRef& prefab,
   return world().System<engine::PoolManager>().Spawn(StringConst::POOL_OPPONENT_NAME, *monster, at, 0);
 }
 
-int SpawnerMananger::GetAttack(int monsterId) {
+int SpawnerManager::GetAttack(int monsterId) {
   if (auto it = dictUnitAttack.find(monsterId); it != dictUnitAttack.end()) return it->second;
   engine::Log::Error("Dict Monster Spawn not available :" + std::to_string(monsterId));
   return 1;
@@ -215,12 +215,12 @@ int SpawnerMananger::GetAttack(int monsterId) {
 
 // The newest record that names a kind sets the attack of every monster of
 // that kind on the field, whichever wave brought them.
-void SpawnerMananger::SetAttack(int monsterId, int atk) {
+void SpawnerManager::SetAttack(int monsterId, int atk) {
   dictUnitAttack[monsterId] = atk;
   engine::Log::Info("idMonster " + std::to_string(monsterId) + ", damage " + std::to_string(atk));
 }
 
-const std::vector<DropBox>& SpawnerMananger::GetDropBox(int idMonster) const {
+const std::vector<DropBox>& SpawnerManager::GetDropBox(int idMonster) const {
   if (!curChapterData) return dropBoxDefault;
   if (curWaveData)
     for (const MonsterContainerData& container : curWaveData->containers)
@@ -232,12 +232,12 @@ const std::vector<DropBox>& SpawnerMananger::GetDropBox(int idMonster) const {
   return dropBoxDefault;
 }
 
-void SpawnerMananger::Warn(EventID warning) {
+void SpawnerManager::Warn(EventID warning) {
   SoundController::Instance()->PlaySound(SOUND_TYPE::ALERT);
   EventDispatcher::Instance().PostEvent(this, warning);
 }
 
 // The run clock, the waves and the mini-bosses go on.
-void SpawnerMananger::OnBossDie(engine::Component*, const EventParam&) { IsCombatBoss = false; }
+void SpawnerManager::OnBossDie(engine::Component*, const EventParam&) { IsCombatBoss = false; }
 
 }  // namespace swarmbreak

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "common/Extentions.h"
+#include "common/Extensions.h"
 #include "common/NumberFormat.h"
 
 namespace swarmbreak {
@@ -17,8 +17,8 @@ struct FormatCase {
   std::string expected;
 };
 
-TEST(ExtentionsFormat, ShortNumbersAndHours) {
-  using E = Extentions;
+TEST(ExtensionsFormat, ShortNumbersAndHours) {
+  using E = Extensions;
   const FormatCase cases[] = {
       {"K 999", [] { return E::ToShortStringK(999); }, "999"},
       {"K 1005", [] { return E::ToShortStringK(1005); }, "1K"},
@@ -51,12 +51,12 @@ TEST(ExtentionsFormat, ShortNumbersAndHours) {
   for (const auto& c : cases) EXPECT_EQ(c.format(), c.expected) << c.what;
 }
 
-TEST(ExtentionsFormat, SeparatorsFollowTheCurrentNumberFormat) {
+TEST(ExtensionsFormat, SeparatorsFollowTheCurrentNumberFormat) {
   NumberFormat saved = NumberFormat::Current();
   NumberFormat::Current() = NumberFormat{".", ","};
-  EXPECT_EQ(Extentions::ToShortString(999999), "999.999");
-  EXPECT_EQ(Extentions::ToShortStringK(1500), "1,50K");
-  EXPECT_EQ(Extentions::ToShortString(2000000000), "2,00B");
+  EXPECT_EQ(Extensions::ToShortString(999999), "999.999");
+  EXPECT_EQ(Extensions::ToShortStringK(1500), "1,50K");
+  EXPECT_EQ(Extensions::ToShortString(2000000000), "2,00B");
   NumberFormat::Current() = saved;
 }
 

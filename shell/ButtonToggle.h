@@ -9,7 +9,7 @@ namespace swarmbreak {
 // One look of a tab button: its face, its label colour, its size and its
 // icon's size, in interface units. An all-zero colour or a zero icon size
 // leaves that part as it is.
-struct ButtonTogger {
+struct ButtonToggle {
   std::string spr;
   engine::Color colorText{0, 0, 0, 0};
   float btnWidth = 0;
@@ -19,13 +19,13 @@ struct ButtonTogger {
 
   engine::Vec2 Size() const { return {btnWidth, btnHeight}; }
 
-  static void Fields(engine::FieldList<ButtonTogger>& f) {
-    f.Field("spr", &ButtonTogger::spr)
-        .Field("colorText", &ButtonTogger::colorText)
-        .Field("btnWidth", &ButtonTogger::btnWidth)
-        .Field("btnHeight", &ButtonTogger::btnHeight)
-        .Field("iconWidth", &ButtonTogger::iconWidth)
-        .Field("iconHeight", &ButtonTogger::iconHeight);
+  static void Fields(engine::FieldList<ButtonToggle>& f) {
+    f.Field("spr", &ButtonToggle::spr)
+        .Field("colorText", &ButtonToggle::colorText)
+        .Field("btnWidth", &ButtonToggle::btnWidth)
+        .Field("btnHeight", &ButtonToggle::btnHeight)
+        .Field("iconWidth", &ButtonToggle::iconWidth)
+        .Field("iconHeight", &ButtonToggle::iconHeight);
   }
 };
 

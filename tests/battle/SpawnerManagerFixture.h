@@ -4,7 +4,7 @@
 
 #include "battle/InGameManager.h"
 #include "battle/SpawnerComponents.h"
-#include "battle/SpawnerMananger.h"
+#include "battle/SpawnerManager.h"
 #include "common/EventDispatcher.h"
 #include "common/GameConfigData.h"
 #include "common/StringConst.h"
@@ -59,7 +59,7 @@ class SpawnerWorld : public engine::testing::TestWorld {
     GameConfigData::Reset();
     GameData::Reset();
     InGameManager::Reset();
-    SpawnerMananger::Reset();
+    SpawnerManager::Reset();
     RegisterSpawnerComponents();
     engine::ComponentRegistry::Instance().Add<SpawnProbe>("SpawnProbe");
     engine::TemplateLibrary::Instance().SetRoot(std::string(Root) + "/Resources");
@@ -75,9 +75,9 @@ class SpawnerWorld : public engine::testing::TestWorld {
   }
   ~SpawnerWorld() override { engine::TemplateLibrary::Instance().Clear(); }
 
-  SpawnerMananger& StartSpawner(int chapter = 1) {
+  SpawnerManager& StartSpawner(int chapter = 1) {
     GameDynamicData::SelectChapterLevel = chapter;
-    spawner = world.CreateEntity("SpawnerMananger")->AddComponent<SpawnerMananger>();
+    spawner = world.CreateEntity("SpawnerManager")->AddComponent<SpawnerManager>();
     spawner->prefabBirdCage = engine::TemplateRef("Fixture/Cage");
     return *spawner;
   }
@@ -96,7 +96,7 @@ class SpawnerWorld : public engine::testing::TestWorld {
   engine::MemoryStore store;
   engine::ManualWallClock clock{1'750'000'000'000};
   InGameManager* manager = nullptr;
-  SpawnerMananger* spawner = nullptr;
+  SpawnerManager* spawner = nullptr;
   engine::Entity* hero = nullptr;
   SpawnerNotices notices;
 };

@@ -15,7 +15,7 @@ class PopupUI;
 // A screen's popup switch: one popup per type, the current one and the one
 // before it. Opening a type closes the previous popup unless the new one is
 // laid over it; going back swaps the two.
-class IMananagerUI : public engine::Component {
+class IManagerUI : public engine::Component {
  public:
   virtual void Open(PopupType type, bool isOverride);
   virtual void Back();

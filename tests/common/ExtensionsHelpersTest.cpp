@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "common/Extentions.h"
+#include "common/Extensions.h"
 #include "common/ViewportSource.h"
 #include "engine/core/Clock.h"
 #include "tests/support/TestWorld.h"
@@ -21,7 +21,7 @@ struct Holder : engine::Component {};
 TEST_F(Helpers, DelayedActionWaitsGameTimeAndCallsOnce) {
   auto* holder = world.CreateEntity("holder")->AddComponent<Holder>();
   int calls = 0;
-  Extentions::StartDelayAction(*holder, 0.5f, [&] { ++calls; });
+  Extensions::StartDelayAction(*holder, 0.5f, [&] { ++calls; });
   engine::Time::SetTimeScale(0);
   Advance(1.0);
   EXPECT_EQ(calls, 0);
@@ -38,8 +38,8 @@ TEST_F(Helpers, DelayedActionIsCancelledByDeactivationAndDestruction) {
   engine::Entity* deactivated = world.CreateEntity("deactivated");
   engine::Entity* destroyed = world.CreateEntity("destroyed");
   int calls = 0;
-  Extentions::StartDelayAction(*deactivated->AddComponent<Holder>(), 0.5f, [&] { ++calls; });
-  Extentions::StartDelayAction(*destroyed->AddComponent<Holder>(), 0.5f, [&] { ++calls; });
+  Extensions::StartDelayAction(*deactivated->AddComponent<Holder>(), 0.5f, [&] { ++calls; });
+  Extensions::StartDelayAction(*destroyed->AddComponent<Holder>(), 0.5f, [&] { ++calls; });
   Advance(0.25);
   deactivated->SetActive(false);
   deactivated->SetActive(true);
@@ -51,19 +51,19 @@ TEST_F(Helpers, DelayedActionIsCancelledByDeactivationAndDestruction) {
 TEST_F(Helpers, RandomElementDrawsEveryPositionAndNothingElse) {
   const std::vector<int> list{10, 20, 30};
   std::set<int> seen;
-  for (int i = 0; i < 200; ++i) seen.insert(Extentions::GetRandomElement(list));
+  for (int i = 0; i < 200; ++i) seen.insert(Extensions::GetRandomElement(list));
   EXPECT_EQ(seen, (std::set<int>{10, 20, 30}));
-  EXPECT_EQ(Extentions::GetRandomElement(std::vector<int>{7}), 7);
+  EXPECT_EQ(Extensions::GetRandomElement(std::vector<int>{7}), 7);
 }
 
 // Moves by `speed` along +x in every Update and every FixedUpdate.
 struct Mover : engine::Component {
   bool physics = false;
   void Update() override {
-    if (!physics) Extentions::MoveTransformWithoutPhysic(transform(), Vec2(1, 0), 2);
+    if (!physics) Extensions::MoveTransformWithoutPhysic(transform(), Vec2(1, 0), 2);
   }
   void FixedUpdate() override {
-    if (physics) Extentions::MoveTransformWithPhysic(transform(), Vec2(0, 1), 3);
+    if (physics) Extensions::MoveTransformWithPhysic(transform(), Vec2(0, 1), 3);
   }
 };
 
@@ -95,7 +95,7 @@ TEST(EdgeOfViewport, EdgesAreTestedLeftRightBottomTopWithStrictBounds) {
       {{0.5f, -1.0f}, EdgeScreenType::BOTTOM}, {{0.5f, 0.5f}, EdgeScreenType::NONE},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Extentions::EdgeOfViewport(c.point), c.edge) << c.point.x << ", " << c.point.y;
+    EXPECT_EQ(Extensions::EdgeOfViewport(c.point), c.edge) << c.point.x << ", " << c.point.y;
 }
 
 // A camera stand-in: a 7 × 14 view with its bottom-left corner at the origin.
@@ -106,12 +106,12 @@ struct FixedView : ViewportSource {
 TEST_F(Helpers, ScreenEdgeGoesThroughTheCurrentViewportSource) {
   engine::Entity* shot = world.CreateEntity("shot");
   shot->transform().SetPosition(Vec3(0.1f, 7.0f));
-  EXPECT_EQ(Extentions::CheckTriggerEdgeScreen(shot->transform()), EdgeScreenType::NONE);  // no camera yet
+  EXPECT_EQ(Extensions::CheckTriggerEdgeScreen(shot->transform()), EdgeScreenType::NONE);  // no camera yet
   FixedView view;
   ViewportSource::SetCurrent(&view);
-  EXPECT_EQ(Extentions::CheckTriggerEdgeScreen(shot->transform()), EdgeScreenType::LEFT);
+  EXPECT_EQ(Extensions::CheckTriggerEdgeScreen(shot->transform()), EdgeScreenType::LEFT);
   shot->transform().SetPosition(Vec3(3.5f, 13.9f));
-  EXPECT_EQ(Extentions::CheckTriggerEdgeScreen(shot->transform()), EdgeScreenType::TOP);
+  EXPECT_EQ(Extensions::CheckTriggerEdgeScreen(shot->transform()), EdgeScreenType::TOP);
   ViewportSource::SetCurrent(nullptr);
 }
 

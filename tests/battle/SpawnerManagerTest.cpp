@@ -1,4 +1,4 @@
-#include "battle/SpawnerMananger.h"
+#include "battle/SpawnerManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "battle/EnemyBase.h"
 #include "engine/core/Log.h"
 #include "progression/StaticData.h"
-#include "tests/battle/SpawnerManangerFixture.h"
+#include "tests/battle/SpawnerManagerFixture.h"
 
 namespace swarmbreak {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(SpawnerTest, BetweenTwoWindowsOnlyTheMiniBossComes) {
   ASSERT_EQ(Monsters().size(), afterFirstWave + 1);
   engine::Entity* chief = Monsters().back();
   EXPECT_EQ(chief->name(), "Chief");
-  EXPECT_GE(spawner->lastTImeTrackMiniBoss, 4.0f);
+  EXPECT_GE(spawner->lastTimeTrackMiniBoss, 4.0f);
   const float r = DistanceXY(chief->transform().position(), HeroAt);
   EXPECT_GE(r, 7.0f - 1e-4f);
   EXPECT_LE(r, 8.0f + 1e-4f);

@@ -6,16 +6,16 @@
 namespace swarmbreak {
 namespace {
 
-class IMananagerUITest : public testing::PopupWorld {
+class IManagerUITest : public testing::PopupWorld {
  protected:
-  IMananagerUITest()
+  IManagerUITest()
       : home(MakePopup(PopupType::HOME)), shop(MakePopup(PopupType::SHOP)), bag(MakePopup(PopupType::BAG)) {}
   PopupUI& home;
   PopupUI& shop;
   PopupUI& bag;
 };
 
-TEST_F(IMananagerUITest, FindsEveryPopupBelowItInactiveOnesIncludedAndReportsASecondOfAType) {
+TEST_F(IManagerUITest, FindsEveryPopupBelowItInactiveOnesIncludedAndReportsASecondOfAType) {
   engine::LogCapture log;
   PopupUI& twin = MakePopup(PopupType::SHOP);
   testing::TestManager& screenManager = StartManager();
@@ -26,7 +26,7 @@ TEST_F(IMananagerUITest, FindsEveryPopupBelowItInactiveOnesIncludedAndReportsASe
   EXPECT_TRUE(log.Contains("SHOP"));
 }
 
-TEST_F(IMananagerUITest, OpeningATypeClosesThePreviousOneAndBackSwapsThem) {
+TEST_F(IManagerUITest, OpeningATypeClosesThePreviousOneAndBackSwapsThem) {
   testing::TestManager& ui = StartManager();
   ui.Back();  // nothing before
   EXPECT_EQ(ui.curPopup, PopupType::NONE);
@@ -44,7 +44,7 @@ TEST_F(IMananagerUITest, OpeningATypeClosesThePreviousOneAndBackSwapsThem) {
   EXPECT_EQ(ui.lastPopup, PopupType::SHOP);
 }
 
-TEST_F(IMananagerUITest, AnOverrideLeavesThePreviousPopupOpenUnderneathUntilBack) {
+TEST_F(IManagerUITest, AnOverrideLeavesThePreviousPopupOpenUnderneathUntilBack) {
   testing::TestManager& ui = StartManager();
   ui.Open(PopupType::HOME, false);
   ui.Open(PopupType::BAG, true);
@@ -55,7 +55,7 @@ TEST_F(IMananagerUITest, AnOverrideLeavesThePreviousPopupOpenUnderneathUntilBack
   EXPECT_FALSE(Shown(bag));
 }
 
-TEST_F(IMananagerUITest, TheBattleScreenOpensTheCurrentPopupAgain) {
+TEST_F(IManagerUITest, TheBattleScreenOpensTheCurrentPopupAgain) {
   PopupUI& pause = MakePopup(PopupType::PAUSE, OpenPopupAnim::ZOOM_IN);
   testing::TestManager& ui = StartManager();
   ui.Open(PopupType::PAUSE, false);
@@ -66,7 +66,7 @@ TEST_F(IMananagerUITest, TheBattleScreenOpensTheCurrentPopupAgain) {
   EXPECT_FALSE(pause.canSelect);  // zooming in again
 }
 
-TEST_F(IMananagerUITest, TheHomeScreenIgnoresARequestForTheCurrentPopup) {
+TEST_F(IManagerUITest, TheHomeScreenIgnoresARequestForTheCurrentPopup) {
   testing::TestManager& ui = StartManager();
   ui.reopensCurrent = false;
   ui.Open(PopupType::HOME, false);

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/templates/FieldList.h"
-#include "shell/ButtonTogger.h"
+#include "shell/ButtonToggle.h"
 
 namespace swarmbreak {
 
@@ -14,11 +14,11 @@ class ButtonZoom;
 // highlighted tab and then grows the tapped one, about 100 ms on real time.
 // A tap during a switch is ignored and locked tabs cannot be selected. The bar
 // only changes looks; what a tab opens is wired to its button separately.
-class GroupButtonToggerZoom : public engine::Component {
+class GroupButtonToggleZoom : public engine::Component {
  public:
   static constexpr float StepMs = 10;
 
-  static void Fields(engine::FieldList<GroupButtonToggerZoom>& f);
+  static void Fields(engine::FieldList<GroupButtonToggleZoom>& f);
 
   void Awake() override;
   void Start() override;
@@ -26,11 +26,11 @@ class GroupButtonToggerZoom : public engine::Component {
 
   void OnSelectButton(int index);
 
-  ButtonTogger btnHighlight;
-  ButtonTogger btnNormal;
+  ButtonToggle btnHighlight;
+  ButtonToggle btnNormal;
   std::vector<ButtonZoom*> buttons;
   std::vector<int> indexLocks;
-  int indexDefaul = 2;
+  int indexDefault = 2;
   int lastIndexHighlight = -1;
   bool isDisableClick = false;
 

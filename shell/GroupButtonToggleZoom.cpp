@@ -1,4 +1,4 @@
-#include "shell/GroupButtonToggerZoom.h"
+#include "shell/GroupButtonToggleZoom.h"
 
 #include <algorithm>
 
@@ -8,30 +8,30 @@
 
 namespace swarmbreak {
 
-void GroupButtonToggerZoom::Fields(engine::FieldList<GroupButtonToggerZoom>& f) {
-  f.Field("btnHighlight", &GroupButtonToggerZoom::btnHighlight)
-      .Field("btnNormal", &GroupButtonToggerZoom::btnNormal)
-      .Field("indexLocks", &GroupButtonToggerZoom::indexLocks)
-      .Field("indexDefaul", &GroupButtonToggerZoom::indexDefaul);
+void GroupButtonToggleZoom::Fields(engine::FieldList<GroupButtonToggleZoom>& f) {
+  f.Field("btnHighlight", &GroupButtonToggleZoom::btnHighlight)
+      .Field("btnNormal", &GroupButtonToggleZoom::btnNormal)
+      .Field("indexLocks", &GroupButtonToggleZoom::indexLocks)
+      .Field("indexDefault", &GroupButtonToggleZoom::indexDefault);
 }
 
-void GroupButtonToggerZoom::Awake() { lastIndexHighlight = indexDefaul; }
+void GroupButtonToggleZoom::Awake() { lastIndexHighlight = indexDefault; }
 
 // The tabs are gathered once the whole bar is active, so only the tabs shown
 // take part.
-void GroupButtonToggerZoom::Start() {
+void GroupButtonToggleZoom::Start() {
   entity().GetComponentsInChildren(buttons);
   for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
     buttons[i]->index = i;
     buttons[i]->AddListener([this, i] { OnSelectButton(i); });
   }
-  OnSelectButton(indexDefaul);
+  OnSelectButton(indexDefault);
 }
 
 // Hiding the bar stops a switch half-way; the next tap must still be taken.
-void GroupButtonToggerZoom::OnDisable() { isDisableClick = false; }
+void GroupButtonToggleZoom::OnDisable() { isDisableClick = false; }
 
-void GroupButtonToggerZoom::OnSelectButton(int index) {
+void GroupButtonToggleZoom::OnSelectButton(int index) {
   if (std::find(indexLocks.begin(), indexLocks.end(), index) != indexLocks.end()) {
     engine::Log::Info("Lock Button");
     return;
@@ -39,7 +39,7 @@ void GroupButtonToggerZoom::OnSelectButton(int index) {
   StartRoutine(Switch(index));
 }
 
-engine::Routine GroupButtonToggerZoom::Switch(int index) {
+engine::Routine GroupButtonToggleZoom::Switch(int index) {
   if (isDisableClick) co_return;
   isDisableClick = true;
   co_await Shrink(ButtonAt(lastIndexHighlight));
@@ -49,7 +49,7 @@ engine::Routine GroupButtonToggerZoom::Switch(int index) {
 }
 
 // Each resize starts half-way between the two sizes.
-engine::Routine GroupButtonToggerZoom::Shrink(ButtonZoom* button) {
+engine::Routine GroupButtonToggleZoom::Shrink(ButtonZoom* button) {
   if (!button) co_return;
   const engine::Vec2 d = btnHighlight.Size() - btnNormal.Size();
   for (int i = 4; i <= 8; ++i) {
@@ -60,7 +60,7 @@ engine::Routine GroupButtonToggerZoom::Shrink(ButtonZoom* button) {
   button->SetSize(btnNormal.Size());
 }
 
-engine::Routine GroupButtonToggerZoom::Grow(ButtonZoom* button) {
+engine::Routine GroupButtonToggleZoom::Grow(ButtonZoom* button) {
   if (!button) co_return;
   const engine::Vec2 d = btnHighlight.Size() - btnNormal.Size();
   for (int i = 4; i <= 8; ++i) {
@@ -71,7 +71,7 @@ engine::Routine GroupButtonToggerZoom::Grow(ButtonZoom* button) {
   button->SetSize(btnHighlight.Size());
 }
 
-ButtonZoom* GroupButtonToggerZoom::ButtonAt(int index) const {
+ButtonZoom* GroupButtonToggleZoom::ButtonAt(int index) const {
   for (ButtonZoom* button : buttons)
     if (button->index == index) return button;
   return nullptr;

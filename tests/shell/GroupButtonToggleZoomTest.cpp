@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ButtonZoom.h"
-#include "shell/GroupButtonToggerZoom.h"
+#include "shell/GroupButtonToggleZoom.h"
 #include "tests/support/TestWorld.h"
 
 namespace swarmbreak {
@@ -19,9 +19,9 @@ const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 // A bar of four tabs, each a face with an icon and a label; the third is
 // selected at start and the fourth is locked.
-class GroupButtonToggerZoomTest : public engine::testing::TestWorld {
+class GroupButtonToggleZoomTest : public engine::testing::TestWorld {
  protected:
-  GroupButtonToggerZoomTest() {
+  GroupButtonToggleZoomTest() {
     engine::Entity* root = world.CreateEntity("Tabs");
     root->SetActive(false);
     for (int i = 0; i < 4; ++i) {
@@ -32,7 +32,7 @@ class GroupButtonToggerZoomTest : public engine::testing::TestWorld {
       engine::RectTransform::Of(*world.CreateEntity("Icon", tab)).sizeDelta = {80, 80};
       world.CreateEntity("Text", tab)->AddComponent<engine::Label>();
     }
-    bar = root->AddComponent<GroupButtonToggerZoom>();
+    bar = root->AddComponent<GroupButtonToggleZoom>();
     bar->btnHighlight = {"tab_on", kGold, 280, 190, 120, 120};
     bar->btnNormal = {"tab_off", kGrey, 200, 150, 80, 80};
     bar->indexLocks = {3};
@@ -49,10 +49,10 @@ class GroupButtonToggerZoomTest : public engine::testing::TestWorld {
            tab.tfIcon->sizeDelta == engine::Vec2{120, 120} && tab.tmpContent->color == kGold;
   }
 
-  GroupButtonToggerZoom* bar = nullptr;
+  GroupButtonToggleZoom* bar = nullptr;
 };
 
-TEST_F(GroupButtonToggerZoomTest, TheDefaultTabIsHighlightedAtStart) {
+TEST_F(GroupButtonToggleZoomTest, TheDefaultTabIsHighlightedAtStart) {
   ASSERT_EQ(bar->buttons.size(), 4u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Tab(i).index, i);
   EXPECT_TRUE(Highlighted(2));
@@ -60,7 +60,7 @@ TEST_F(GroupButtonToggerZoomTest, TheDefaultTabIsHighlightedAtStart) {
   EXPECT_FALSE(bar->isDisableClick);
 }
 
-TEST_F(GroupButtonToggerZoomTest, ATapShrinksTheHighlightedTabFromHalfWayThenGrowsTheTappedOne) {
+TEST_F(GroupButtonToggleZoomTest, ATapShrinksTheHighlightedTabFromHalfWayThenGrowsTheTappedOne) {
   Tab(0).Click();
   EXPECT_TRUE(bar->isDisableClick);
   Frames(1);  // the first 10 ms step
@@ -73,7 +73,7 @@ TEST_F(GroupButtonToggerZoomTest, ATapShrinksTheHighlightedTabFromHalfWayThenGro
   EXPECT_EQ(bar->lastIndexHighlight, 0);
 }
 
-TEST_F(GroupButtonToggerZoomTest, ASecondTapDuringASwitchIsIgnored) {
+TEST_F(GroupButtonToggleZoomTest, ASecondTapDuringASwitchIsIgnored) {
   Tab(0).Click();
   Frames(2);
   Tab(1).Click();
@@ -83,7 +83,7 @@ TEST_F(GroupButtonToggerZoomTest, ASecondTapDuringASwitchIsIgnored) {
   EXPECT_EQ(bar->lastIndexHighlight, 0);
 }
 
-TEST_F(GroupButtonToggerZoomTest, ALockedTabIsReportedAndChangesNothing) {
+TEST_F(GroupButtonToggleZoomTest, ALockedTabIsReportedAndChangesNothing) {
   engine::LogCapture log;
   Tab(3).Click();
   EXPECT_TRUE(log.Contains("Lock Button"));

@@ -1,4 +1,4 @@
-#include "shell/IMananagerUI.h"
+#include "shell/IManagerUI.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 
 namespace swarmbreak {
 
-void IMananagerUI::CollectPopups(engine::Entity& root) {
+void IManagerUI::CollectPopups(engine::Entity& root) {
   std::vector<PopupUI*> popups;
   root.GetComponentsInChildren(popups, true);
   for (PopupUI* popup : popups) {
@@ -22,12 +22,12 @@ void IMananagerUI::CollectPopups(engine::Entity& root) {
   }
 }
 
-PopupUI* IMananagerUI::GetPopup(PopupType type) const {
+PopupUI* IManagerUI::GetPopup(PopupType type) const {
   const auto it = dictPopup.find(type);
   return it == dictPopup.end() ? nullptr : it->second;
 }
 
-void IMananagerUI::Open(PopupType type, bool isOverride) {
+void IManagerUI::Open(PopupType type, bool isOverride) {
   if (type == curPopup && !ReopensCurrentPopup()) return;
   lastPopup = curPopup;
   curPopup = type;
@@ -37,7 +37,7 @@ void IMananagerUI::Open(PopupType type, bool isOverride) {
   if (PopupUI* previous = GetPopup(lastPopup)) previous->Close();
 }
 
-void IMananagerUI::Back() {
+void IManagerUI::Back() {
   if (lastPopup == PopupType::NONE) return;
   std::swap(curPopup, lastPopup);
   if (PopupUI* popup = GetPopup(curPopup)) popup->Open();

@@ -17,7 +17,7 @@ namespace swarmbreak {
 
 // Shared helpers: the short number and time formats of the interface labels, a
 // delayed call, a random pick, the two movement steps and the screen-edge test.
-class Extentions {
+class Extensions {
  public:
   // 1010 -> "1.01K", 1009 -> "1K", 2500000 -> "2.50M"; below 1000 grouped in full.
   static std::string ToShortStringK(int num);

@@ -1,4 +1,4 @@
-#include "common/Extentions.h"
+#include "common/Extensions.h"
 
 #include <charconv>
 #include <cmath>
@@ -34,7 +34,7 @@ void Move(engine::Transform& transform, engine::Vec2 direction, float speed, flo
 
 }  // namespace
 
-std::string Extentions::Grouped(int64_t num) {
+std::string Extensions::Grouped(int64_t num) {
   // The magnitude as unsigned so that the lowest 64-bit number keeps its digits.
   uint64_t magnitude = num < 0 ? 0 - static_cast<uint64_t>(num) : static_cast<uint64_t>(num);
   std::string digits = std::to_string(magnitude);
@@ -47,9 +47,9 @@ std::string Extentions::Grouped(int64_t num) {
   return text;
 }
 
-std::string Extentions::ToShortStringK(int num) { return ToShortStringK(static_cast<int64_t>(num)); }
+std::string Extensions::ToShortStringK(int num) { return ToShortStringK(static_cast<int64_t>(num)); }
 
-std::string Extentions::ToShortStringK(int64_t num) {
+std::string Extensions::ToShortStringK(int64_t num) {
   if (num < 1000) return Grouped(num);
   if (num < 1000000) return num % 1000 > 9 ? TwoDecimals(Divided(num, 1e3f)) + "K" : Whole(num / 1000, "K");
   if (num < 1000000000)
@@ -57,15 +57,15 @@ std::string Extentions::ToShortStringK(int64_t num) {
   return TwoDecimals(Divided(num, 1e9f)) + "B";
 }
 
-std::string Extentions::ToShortString(int64_t num) {
+std::string Extensions::ToShortString(int64_t num) {
   if (num < 1000000) return Grouped(num);
   if (num > 999999999) return TwoDecimals(Divided(num, 1e9f)) + "B";
   return num % 1000000 <= 9999 ? Whole(num / 1000000, "M") : TwoDecimals(Divided(num, 1e6f)) + "M";
 }
 
-std::string Extentions::ToShortString(int num) { return ToShortString(static_cast<int64_t>(num)); }
+std::string Extensions::ToShortString(int num) { return ToShortString(static_cast<int64_t>(num)); }
 
-std::string Extentions::ToShortString(float num) {
+std::string Extensions::ToShortString(float num) {
   // Out-of-range values saturate rather than overflow the conversion.
   constexpr float kLimit = 9.2233715e18f;  // the largest float below 2^63
   if (std::isnan(num)) return ToShortString(int64_t{0});
@@ -74,25 +74,25 @@ std::string Extentions::ToShortString(float num) {
   return ToShortString(static_cast<int64_t>(num));
 }
 
-std::string Extentions::MinToHoursString(int minutes) {
+std::string Extensions::MinToHoursString(int minutes) {
   return std::to_string(minutes / 60) + " hour(s) and " + std::to_string(minutes % 60) + " minute(s)";
 }
 
-void Extentions::MoveTransformWithoutPhysic(engine::Transform& transform, engine::Vec2 direction, float speed) {
+void Extensions::MoveTransformWithoutPhysic(engine::Transform& transform, engine::Vec2 direction, float speed) {
   Move(transform, direction, speed, engine::Time::deltaTime());
 }
 
-void Extentions::MoveTransformWithPhysic(engine::Transform& transform, engine::Vec2 direction, float speed) {
+void Extensions::MoveTransformWithPhysic(engine::Transform& transform, engine::Vec2 direction, float speed) {
   Move(transform, direction, speed, engine::Time::fixedDeltaTime());
 }
 
-EdgeScreenType Extentions::CheckTriggerEdgeScreen(const engine::Transform& transform) {
+EdgeScreenType Extensions::CheckTriggerEdgeScreen(const engine::Transform& transform) {
   const ViewportSource* source = ViewportSource::Current();
   if (!source) return EdgeScreenType::NONE;
   return EdgeOfViewport(source->WorldToViewportPoint(transform.position()));
 }
 
-EdgeScreenType Extentions::EdgeOfViewport(engine::Vec2 viewport) {
+EdgeScreenType Extensions::EdgeOfViewport(engine::Vec2 viewport) {
   if (viewport.x < 0.07f) return EdgeScreenType::LEFT;
   if (viewport.x > 0.93f) return EdgeScreenType::RIGHT;
   if (viewport.y < 0.04f) return EdgeScreenType::BOTTOM;
