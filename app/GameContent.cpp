@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HomeWaiting.h"
-#include "app/InterfaceDemo.h"
-#include "app/ShowcaseComponents.h"
+#include "demos/InterfaceDemo.h"
+#include "demos/ShowcaseComponents.h"
 #include "battle/BattleComponents.h"
 #include "common/GameConfigData.h"
 #include "common/GameConfigReader.h"

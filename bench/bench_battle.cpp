@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoPicker.h"
+#include "autoplay/AutoPicker.h"
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
 #include "app/GamePlay.h"

@@ -1,4 +1,4 @@
-#include "app/InterfaceDemo.h"
+#include "demos/InterfaceDemo.h"
 
 #include <cmath>
 #include <string>

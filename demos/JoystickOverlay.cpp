@@ -1,4 +1,4 @@
-#include "app/JoystickOverlay.h"
+#include "demos/JoystickOverlay.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Joystick.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ChaserPrefab.h"
+#include "demos/ChaserPrefab.h"
 #include "engine/core/Component.h"
 
 namespace swarmbreak {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/GameContent.h"
-#include "app/Showcase.h"
+#include "demos/Showcase.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"

@@ -1,4 +1,4 @@
-#include "app/ArenaHero.h"
+#include "demos/ArenaHero.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Transform.h"

@@ -1,6 +1,6 @@
-#include "app/ChaserPrefab.h"
+#include "demos/ChaserPrefab.h"
 
-#include "app/Chaser.h"
+#include "demos/Chaser.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -1,4 +1,4 @@
-#include "app/ArenaSpawner.h"
+#include "demos/ArenaSpawner.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "app/AutoResultFinisher.h"
+#include "autoplay/AutoResultFinisher.h"
 
 #include "battle/GameResultUI.h"
 #include "engine/core/Clock.h"

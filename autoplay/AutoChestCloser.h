@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ThinkTime.h"
+#include "autoplay/ThinkTime.h"
 #include "engine/core/WorldSystem.h"
 
 namespace engine {

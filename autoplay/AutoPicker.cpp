@@ -1,4 +1,4 @@
-#include "app/AutoPicker.h"
+#include "autoplay/AutoPicker.h"
 
 #include "battle/ButtonLearnSkill.h"
 #include "battle/PopupLearnSkill.h"

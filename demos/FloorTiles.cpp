@@ -1,4 +1,4 @@
-#include "app/FloorTiles.h"
+#include "demos/FloorTiles.h"
 
 #include <cmath>
 

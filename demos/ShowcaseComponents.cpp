@@ -1,4 +1,4 @@
-#include "app/ShowcaseComponents.h"
+#include "demos/ShowcaseComponents.h"
 
 #include <cmath>
 #include <string>

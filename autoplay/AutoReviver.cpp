@@ -1,4 +1,4 @@
-#include "app/AutoReviver.h"
+#include "autoplay/AutoReviver.h"
 
 #include "battle/ReviveUI.h"
 #include "engine/core/Clock.h"

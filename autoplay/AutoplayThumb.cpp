@@ -1,4 +1,4 @@
-#include "app/AutoplayThumb.h"
+#include "autoplay/AutoplayThumb.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/Showcase.h"
+#include "demos/Showcase.h"
 
 #include "engine/core/World.h"
 #include "engine/pool/PoolManager.h"

@@ -1,4 +1,4 @@
-#include "app/AutoChestCloser.h"
+#include "autoplay/AutoChestCloser.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"

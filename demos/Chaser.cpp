@@ -1,8 +1,8 @@
-#include "app/Chaser.h"
+#include "demos/Chaser.h"
 
 #include <iterator>
 
-#include "app/ArenaHero.h"
+#include "demos/ArenaHero.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/GameContent.h"
-#include "app/InterfaceDemo.h"
+#include "demos/InterfaceDemo.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
