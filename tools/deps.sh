@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
-  nlohmann-json3-dev libsqlite3-dev libtweeny-dev
+  nlohmann-json3-dev libsqlite3-dev libtweeny-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
-  xvfb xauth python3
+  xvfb xauth python3 python3-matplotlib
 )
 
 missing=()
