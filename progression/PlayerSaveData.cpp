@@ -20,8 +20,22 @@ namespace swarmbreak {
 namespace {
 using Json = nlohmann::json;
 
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
 bool FitsInt(int64_t value) {
   return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+// Amounts stop at the largest one a 64-bit number holds rather than wrapping
+// round to a debt.
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+int ClampToInt(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), kIntMax));
 }
 
 // A whole JSON number as 64 bits; false for anything else or one too large.
@@ -34,12 +48,13 @@ bool ReadInt64(const Json& value, int64_t& out) {
   return true;
 }
 
-std::string KindName(const engine::StoredValue& stored) {
-  switch (stored.index()) {
-    case 0: return "an integer";
-    case 1: return "a decimal number";
-    default: return "a text";
-  }
+// Either the JSON of a text entry, or why it is not JSON of that kind.
+Json ParseJson(const std::string& text, bool wantArray, std::string& reason) {
+  Json json = Json::parse(text, nullptr, false);
+  if (json.is_discarded()) reason = "not JSON";
+  else if (wantArray && !json.is_array()) reason = "not a JSON array";
+  else if (!wantArray && !json.is_object()) reason = "not a JSON object";
+  return json;
 }
 
 // The design materials in the order of a draw.
@@ -67,88 +82,120 @@ void PlayerSaveData::LoadSavedData() {
   LoadEquipmentList(PrefsKey::PLAYER_EQUIPMENT_BAG, ListAcquired);
   LoadSurviveTimes();
   LoadCurrencies();
-  LoadInt(PrefsKey::PLAYER_QUICK_PATROL_COUNT, QuickPatrolCount, 3);
-  LoadInt(PrefsKey::PLAYER_BEST_CHAPTER_LEVEL, BestChapterLevel, config_.StartChapterLevel);
-  LoadInt(PrefsKey::PLAYER_ACCOUNT_LEVEL, AccountLevel, config_.StartAccountLevel);
-  LoadInt(PrefsKey::PLAYER_ACCOUNT_EXP, AccountExp, 0);
-  LoadInt(PrefsKey::PLAYER_COLLECT_CHAPTER_CHEST, CollectChapterChestProgress, 0);
+  LoadInt(PrefsKey::PLAYER_QUICK_PATROL_COUNT, QuickPatrolCount, 3, 0, kIntMax);
+  // Chapters are played from 1; finishing the last one unlocks one past it.
+  LoadInt(PrefsKey::PLAYER_BEST_CHAPTER_LEVEL, BestChapterLevel, config_.StartChapterLevel, 1,
+          std::max(config_.MaxChapter + 1, 1));
+  LoadInt(PrefsKey::PLAYER_ACCOUNT_LEVEL, AccountLevel, config_.StartAccountLevel, 1, kIntMax);
+  LoadInt(PrefsKey::PLAYER_ACCOUNT_EXP, AccountExp, 0, 0, kIntMax);
+  LoadInt(PrefsKey::PLAYER_COLLECT_CHAPTER_CHEST, CollectChapterChestProgress, 0, 0, kIntMax);
   LoadDecimal(PrefsKey::PLAYER_LAST_TIME_PATROL, LastTimePatrolCollect);
   LoadDecimal(PrefsKey::PLAYER_TIME_MINE_STAMINA, TimeFinishMineStamina);
 }
 
+// Inside a list the unit is the item: every item that reads is kept, and only
+// the ones that do not are set aside.
 void PlayerSaveData::LoadEquipmentList(std::string_view key, EquipmentList& list) {
   list.clear();
   const std::string text = ReadJsonText(key);
   if (text.empty()) return;
-  const Json json = Json::parse(text, nullptr, false);
-  std::string reason = json.is_discarded() ? "not JSON" : json.is_array() ? "" : "not a JSON array";
-  EquipmentList read;
-  for (size_t i = 0; reason.empty() && i < json.size(); ++i) {
-    auto item = UserEquipment::FromJson(json[i], reason);
-    if (item) read.push_back(std::move(item));
-    else reason = "item " + std::to_string(i) + ": " + reason;
-  }
+  std::string reason;
+  const Json json = ParseJson(text, true, reason);
   if (!reason.empty()) return ReportUnreadable(key, *store_.Read(key), reason);
-  list = std::move(read);
+  Json bad = Json::array();
+  std::string badReasons;
+  for (size_t i = 0; i < json.size(); ++i) {
+    std::string problem;
+    auto item = UserEquipment::FromJson(json[i], problem);
+    if (!item) {
+      bad.push_back(json[i]);
+      badReasons += (badReasons.empty() ? "item " : "; item ") + std::to_string(i) + ": " + problem;
+      continue;
+    }
+    if (!problem.empty()) ReportMended(key, "item " + std::to_string(i) + ": " + problem);
+    list.push_back(std::move(item));
+  }
+  if (!bad.empty()) ReportUnreadable(key, bad.dump(), badReasons);
 }
 
 void PlayerSaveData::LoadSurviveTimes() {
   const std::string_view key = PrefsKey::PLAYER_SURVIVE_CHAPTER_TIME;
   const std::string text = ReadJsonText(key);
   if (text.empty()) return CreateArraySurviveTime();
-  const Json json = Json::parse(text, nullptr, false);
-  std::string reason = json.is_discarded() ? "not JSON" : json.is_array() ? "" : "not a JSON array";
+  std::string reason;
+  const Json json = ParseJson(text, true, reason);
   std::vector<int> times;
   for (size_t i = 0; reason.empty() && i < json.size(); ++i) {
     int64_t time = 0;
-    if (ReadInt64(json[i], time) && FitsInt(time)) times.push_back(static_cast<int>(time));
-    else reason = "entry " + std::to_string(i) + " is not a whole number of seconds";
+    if (!ReadInt64(json[i], time) || !FitsInt(time)) {
+      reason = "entry " + std::to_string(i) + " is not a whole number of seconds";
+    } else if (time < 0) {
+      ReportMended(key, "entry " + std::to_string(i) + " is " + std::to_string(time) + " seconds; using 0");
+      time = 0;
+    }
+    times.push_back(static_cast<int>(time));
   }
   if (!reason.empty()) {
     ReportUnreadable(key, *store_.Read(key), reason);
     return CreateArraySurviveTime();
   }
-  // A stored array keeps its length even when the number of chapters changed.
+  // A stored array keeps its length even when the number of chapters changed;
+  // an empty one would keep no best time ever again, and holds none to lose.
+  if (times.empty() && config_.MaxChapter > 0) {
+    ReportMended(key, "the list is empty; starting one with a time per chapter");
+    return CreateArraySurviveTime();
+  }
   ChapterSurviveTime = std::move(times);
 }
 
+// Inside the purse the unit is the member: every amount that reads is kept,
+// a currency this build does not know (a newer build's) is carried along
+// untouched, and only the amounts that do not read are set aside. A purse
+// that does not read at all falls back to the new player's.
 void PlayerSaveData::LoadCurrencies() {
   const std::string_view key = PrefsKey::PLAYER_CURRENCY;
   DictCurrency.clear();
+  unknownCurrencies_ = Json::object();
   const std::string text = ReadJsonText(key);
   if (text.empty()) return BuildNewPlayerPurse();
-  const Json json = Json::parse(text, nullptr, false);
-  std::string reason = json.is_discarded() ? "not JSON" : json.is_object() ? "" : "not a JSON object";
-  std::map<Currency, int64_t> purse;
-  if (reason.empty())
-    for (auto it = json.begin(); it != json.end(); ++it) {
-      Currency currency = Currency::NONE;
-      int64_t amount = 0;
-      if (!TryParse(std::string_view(it.key()), currency)) {
-        reason = "\"" + it.key() + "\" is no currency";
-        break;
-      }
-      if (!ReadInt64(it.value(), amount)) {
-        reason = "the amount of " + it.key() + " is not a whole number";
-        break;
-      }
-      purse[currency] = amount;
-    }
+  std::string reason;
+  const Json json = ParseJson(text, false, reason);
   if (!reason.empty()) {
     ReportUnreadable(key, *store_.Read(key), reason);
     return BuildNewPlayerPurse();
   }
-  DictCurrency = std::move(purse);
+  Json bad = Json::object();
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    Currency currency = Currency::NONE;
+    int64_t amount = 0;
+    if (!TryParse(std::string_view(it.key()), currency)) {
+      unknownCurrencies_[it.key()] = it.value();
+    } else if (!ReadInt64(it.value(), amount)) {
+      bad[it.key()] = it.value();
+    } else {
+      if (amount < 0) {
+        ReportMended(key, it.key() + " is " + std::to_string(amount) + "; using 0");
+        amount = 0;
+      }
+      DictCurrency[currency] = amount;
+    }
+  }
+  if (!bad.empty()) {
+    std::string names;
+    for (auto it = bad.begin(); it != bad.end(); ++it) names += (names.empty() ? "" : ", ") + it.key();
+    ReportUnreadable(key, bad.dump(), "the amount of " + names + " is not a whole number");
+  }
 }
 
-void PlayerSaveData::LoadInt(std::string_view key, int& field, int fallback) {
+void PlayerSaveData::LoadInt(std::string_view key, int& field, int fallback, int lowest, int highest) {
   field = fallback;
   const auto stored = store_.Read(key);
   if (!stored) return;
   const int64_t* value = std::get_if<int64_t>(&*stored);
-  if (!value) return ReportUnreadable(key, *stored, "holds " + KindName(*stored) + ", not an integer");
+  if (!value) return ReportUnreadable(key, *stored, std::string("holds ") + engine::KindName(*stored) + ", not an integer");
   if (!FitsInt(*value)) return ReportUnreadable(key, *stored, "the integer is out of range");
-  field = static_cast<int>(*value);
+  field = static_cast<int>(std::clamp<int64_t>(*value, lowest, highest));
+  if (field != *value) ReportMended(key, std::to_string(*value) + " makes no sense; using " + std::to_string(field));
 }
 
 void PlayerSaveData::LoadDecimal(std::string_view key, int64_t& field) {
@@ -156,13 +203,18 @@ void PlayerSaveData::LoadDecimal(std::string_view key, int64_t& field) {
   const auto stored = store_.Read(key);
   if (!stored) return;
   const std::string* text = std::get_if<std::string>(&*stored);
-  if (!text) return ReportUnreadable(key, *stored, "holds " + KindName(*stored) + ", not a text");
+  if (!text) return ReportUnreadable(key, *stored, std::string("holds ") + engine::KindName(*stored) + ", not a text");
   if (text->empty()) return;
   int64_t value = 0;
   const char* end = text->data() + text->size();
   const auto [stop, error] = std::from_chars(text->data(), end, value);
   if (error != std::errc() || stop != end)
     return ReportUnreadable(key, *stored, "\"" + *text + "\" is not a signed decimal number");
+  // Times are moments since 1970, or -1 for none.
+  if (value < -1) {
+    ReportMended(key, *text + " is no time; using -1");
+    value = -1;
+  }
   field = value;
 }
 
@@ -170,39 +222,29 @@ std::string PlayerSaveData::ReadJsonText(std::string_view key) {
   const auto stored = store_.Read(key);
   if (!stored) return {};
   if (const std::string* text = std::get_if<std::string>(&*stored)) return *text;
-  ReportUnreadable(key, *stored, "holds " + KindName(*stored) + ", not a text");
+  ReportUnreadable(key, *stored, std::string("holds ") + engine::KindName(*stored) + ", not a text");
   return {};
 }
 
 // An entry that cannot be read is not the player's fault and may well be
-// mended by hand: the profile goes on with that one entry's default, and the
-// stored value is copied under an aside key by the first save that replaces
-// it, in the same commit, so it is never lost.
+// mended by hand: the profile goes on without it (the entry's default, or
+// whatever else of a JSON entry reads), and what did not read is copied under
+// an aside key by the first save that replaces it, in the same commit, so it
+// is never lost.
 void PlayerSaveData::ReportUnreadable(std::string_view key, const engine::StoredValue& stored,
                                       std::string_view reason) {
-  const std::string aside = AsideKeyFor(key, stored);
   engine::Log::Error("Profile entry \"" + std::string(key) + "\" cannot be read (" + std::string(reason) +
-                     "); using its default, the stored value is kept as \"" + aside + "\"");
+                     "); going on without it, the stored value is kept as \"" + store_.AsideKeyFor(key, stored) +
+                     "\"");
   unreadable_.emplace_back(std::string(key), stored);
 }
 
-std::string PlayerSaveData::AsideKeyFor(std::string_view key, const engine::StoredValue& stored) const {
-  // An earlier copy of another value keeps its place; the same value is not copied twice.
-  std::string aside = std::string(key) + ".corrupt";
-  for (int n = 2;; ++n) {
-    const auto held = store_.Read(aside);
-    if (!held || *held == stored) return aside;
-    aside = std::string(key) + ".corrupt" + std::to_string(n);
-  }
+void PlayerSaveData::ReportMended(std::string_view key, std::string_view what) {
+  engine::Log::Warning("Profile entry \"" + std::string(key) + "\" mended: " + std::string(what));
 }
 
 void PlayerSaveData::WriteKeptAside() {
-  for (const auto& [key, stored] : unreadable_) {
-    const std::string aside = AsideKeyFor(key, stored);
-    if (const auto* i = std::get_if<int64_t>(&stored)) store_.SetInt(aside, *i);
-    else if (const auto* f = std::get_if<float>(&stored)) store_.SetFloat(aside, *f);
-    else store_.SetText(aside, std::get<std::string>(stored));
-  }
+  for (const auto& [key, stored] : unreadable_) store_.KeepAside(key, stored);
 }
 
 // ---- Saving -----------------------------------------------------------------
@@ -225,7 +267,7 @@ void PlayerSaveData::SavePlayerData() {
   store_.SetText(PrefsKey::PLAYER_SLOTS, listJson(ListEquipped));
   store_.SetText(PrefsKey::PLAYER_EQUIPMENT_BAG, listJson(ListAcquired));
 
-  Json purse = Json::object();
+  Json purse = unknownCurrencies_;
   for (const auto& [currency, amount] : DictCurrency) purse[std::string(ToString(currency))] = amount;
   store_.SetText(PrefsKey::PLAYER_CURRENCY, purse.dump());
   store_.SetText(PrefsKey::PLAYER_SURVIVE_CHAPTER_TIME, Json(ChapterSurviveTime).dump());
@@ -240,7 +282,7 @@ int64_t PlayerSaveData::GetNumber(Currency currency) { return DictCurrency.try_e
 void PlayerSaveData::AddCurrency(Currency currency, int64_t value) {
   switch (currency) {
     case Currency::ACC_EXP:
-      CollectAccountExp(static_cast<int>(value));
+      CollectAccountExp(ClampToInt(value));
       return;
     case Currency::RANDOM_EQUIPMENT:
       GrantRandomEquipment(value);
@@ -256,7 +298,7 @@ void PlayerSaveData::AddCurrency(Currency currency, int64_t value) {
 void PlayerSaveData::AddPlainCurrency(Currency currency, int64_t value) {
   // A currency not held yet counts as 0, so taking from it is dropped too.
   int64_t& held = DictCurrency.try_emplace(currency, 0).first->second;
-  if (held + value >= 0) held += value;
+  if (const int64_t sum = SaturatingAdd(held, value); sum >= 0) held = sum;
   if (currency == Currency::STAMINA) AfterStaminaChange();
   Post(EventID::USER_ITEM_CHANGE, currency);
 }
@@ -334,7 +376,7 @@ void PlayerSaveData::CalculateMineStamina() {
   const int64_t due = minutes == 0 ? 0 : ((now + 60 * minutes - TimeFinishMineStamina) / 60) / minutes;
   if (due <= 0) return;
   const int64_t held = GetNumber(Currency::STAMINA);
-  if (due + held < config_.MaxStamina) {
+  if (SaturatingAdd(due, held) < config_.MaxStamina) {
     AddCurrency(Currency::STAMINA, due);
     const int64_t last = TimeFinishMineStamina;
     TimeFinishMineStamina += due * minutes * 60;
@@ -350,17 +392,17 @@ void PlayerSaveData::CalculateMineStamina() {
 // ---- Account level ----------------------------------------------------------
 
 int PlayerSaveData::GetExpAccountLevelup(int curLevel) const {
-  return static_cast<int>(std::ceil(0.2f * static_cast<float>(10 * curLevel - 10))) + 10;
+  return static_cast<int>(std::ceil(0.2f * static_cast<float>(10 * int64_t{curLevel} - 10))) + 10;
 }
 
 void PlayerSaveData::CollectAccountExp(int amount) {
-  const int total = AccountExp + amount;
+  const int total = ClampToInt(int64_t{AccountExp} + amount);
   const int need = GetExpAccountLevelup(AccountLevel);
   if (total < need) {
     AccountExp = total;
   } else {
     // One level per gain, even when the rest would pay for another.
-    AccountLevel += 1;
+    AccountLevel = ClampToInt(int64_t{AccountLevel} + 1);
     AccountExp = total - need;
   }
   Post(EventID::USER_COLLECT_ACCOUNT_EXP);

@@ -95,14 +95,16 @@ class PlayerSaveData {
   void LoadEquipmentList(std::string_view key, EquipmentList& list);
   void LoadSurviveTimes();
   void LoadCurrencies();
-  void LoadInt(std::string_view key, int& field, int fallback);
+  // A stored number outside [lowest, highest] is brought inside and reported.
+  void LoadInt(std::string_view key, int& field, int fallback, int lowest, int highest);
   void LoadDecimal(std::string_view key, int64_t& field);
   // The JSON text of a text entry; empty when the key is absent, is an empty
   // text, or does not hold a text (then it is reported and kept aside).
   std::string ReadJsonText(std::string_view key);
   void ReportUnreadable(std::string_view key, const engine::StoredValue& stored, std::string_view reason);
+  // A value that read but made no sense and was brought into its range.
+  void ReportMended(std::string_view key, std::string_view what);
   void WriteKeptAside();
-  std::string AsideKeyFor(std::string_view key, const engine::StoredValue& stored) const;
 
   engine::KeyValueStore& store_;
   const engine::WallClock& clock_;
@@ -110,9 +112,12 @@ class PlayerSaveData {
   const ItemsStaticData* items_;
   engine::Component* sender_;
   EquipmentList equipments_;  // scratch of ListEquipments
-  // Entries that did not parse, as they were stored, to be copied aside by
-  // the save that first replaces them.
+  // What did not parse, as it was stored (of a JSON entry, only the members
+  // or items that did not read), to be copied aside by the save that first
+  // replaces it.
   std::vector<std::pair<std::string, engine::StoredValue>> unreadable_;
+  // Purse members naming currencies this build does not know, saved back as read.
+  nlohmann::json unknownCurrencies_ = nlohmann::json::object();
 };
 
 }  // namespace swarmbreak

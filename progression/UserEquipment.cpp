@@ -1,11 +1,14 @@
 #include "progression/UserEquipment.h"
 
 #include <limits>
+#include <set>
 
 #include "progression/Guid.h"
 
 namespace swarmbreak {
 namespace {
+const std::set<std::string, std::less<>> kKnownMembers = {"id", "itemId", "rarity", "count", "enchantLevel"};
+
 bool ReadInt(const nlohmann::json& object, const char* member, int& out, std::string& reason) {
   auto it = object.find(member);
   if (it == object.end() || !it->is_number_integer()) {
@@ -34,11 +37,13 @@ std::shared_ptr<UserItem> UserEquipment::Clone() {
 }
 
 nlohmann::json UserEquipment::ToJson() const {
-  return {{"id", id},
-          {"itemId", itemId},
-          {"rarity", static_cast<int>(rarity)},
-          {"count", count},
-          {"enchantLevel", enchantLevel}};
+  nlohmann::json object = unknownMembers;
+  object.update({{"id", id},
+                 {"itemId", itemId},
+                 {"rarity", static_cast<int>(rarity)},
+                 {"count", count},
+                 {"enchantLevel", enchantLevel}});
+  return object;
 }
 
 std::shared_ptr<UserEquipment> UserEquipment::FromJson(const nlohmann::json& object, std::string& reason) {
@@ -61,8 +66,15 @@ std::shared_ptr<UserEquipment> UserEquipment::FromJson(const nlohmann::json& obj
     reason = "rarity " + std::to_string(rarity) + " is no rarity tier";
     return nullptr;
   }
+  for (auto [member, value] : {std::pair{"count", &count}, std::pair{"enchantLevel", &enchantLevel}})
+    if (*value < 1) {
+      reason += std::string(reason.empty() ? "" : "; ") + member + " " + std::to_string(*value) + " raised to 1";
+      *value = 1;
+    }
   auto item = std::make_shared<UserEquipment>(itemId->get<std::string>(), static_cast<Rarity>(rarity), enchantLevel);
   item->count = count;
+  for (auto member = object.begin(); member != object.end(); ++member)
+    if (!kKnownMembers.contains(member.key())) item->unknownMembers[member.key()] = member.value();
   return item;
 }
 

@@ -49,8 +49,8 @@ void SoundController::Awake() {
   store_ = ConfiguredServices().store;
   if (!sound_) engine::Log::Warning("SoundController: no sound system given; playing nothing");
 
-  const float soundVolume = store_ ? store_->GetFloat(SOUND_VOLUME, 1.0f) : 1.0f;
-  const float musicVolume = store_ ? store_->GetFloat(MUSIC_VOLUME, 1.0f) : 1.0f;
+  const float soundVolume = store_ ? store_->GetFloatKeepingAside(SOUND_VOLUME, 1.0f) : 1.0f;
+  const float musicVolume = store_ ? store_->GetFloatKeepingAside(MUSIC_VOLUME, 1.0f) : 1.0f;
   SoundVolumeChanged(soundVolume);
   MusicVolumeChanged(musicVolume);
 

@@ -22,7 +22,8 @@ SqliteAnalytics::SqliteAnalytics(Database& database, const WallClock& clock)
       select_(database.Connection(), "SELECT name, params, utc_ms FROM analytics_events ORDER BY id") {}
 
 void SqliteAnalytics::LogEvent(const std::string& name, const nlohmann::json& params) {
-  database_.BeginWrite();
+  // Never written outside the profile's transaction; refused, the event is dropped.
+  if (!database_.BeginWrite()) return;
   insert_.Reset();
   // Replace, not throw, on text that is not valid UTF-8.
   insert_.Bind(1, name).Bind(2, params.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

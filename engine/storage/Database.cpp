@@ -31,16 +31,24 @@ bool IsCorruption(int code) {
 }
 
 // SQLite forgets the write-ahead log of a file it cannot read as a database,
-// so a file that is plainly not one is recognised before SQLite opens it.
-// An empty file is fine: a new database in WAL mode may hold its pages in the log.
-bool HasForeignHeader(const fs::path& path) {
+// and silently starts a new profile in an empty one, so both are recognised
+// before SQLite opens the file. An empty file with a log beside it is left to
+// SQLite, which may find its pages in the log.
+std::string UnusableFileReason(const fs::path& path) {
   static constexpr char kHeader[] = "SQLite format 3";  // with its final NUL: 16 bytes
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) return {};
   char header[sizeof kHeader] = {};
   in.read(header, sizeof header);
-  return in.gcount() > 0 && std::memcmp(header, kHeader, sizeof kHeader) != 0;
+  if (in.gcount() > 0) return std::memcmp(header, kHeader, sizeof kHeader) != 0 ? "it is not an SQLite database" : "";
+  std::error_code error;
+  const auto logSize = fs::file_size(path.string() + "-wal", error);
+  return error || logSize == 0 ? "the file is empty" : "";
 }
+
+// Tries at opening the write transaction, each waiting the busy time, before
+// the writes are refused.
+constexpr int kBeginTries = 3;
 
 // A name next to the profile that no file holds yet, for the moved-aside copy.
 fs::path FreeCorruptName(const fs::path& path) {
@@ -61,9 +69,11 @@ Database::Database(const fs::path& folder) : path_(folder / kFileName) {
     OpenInMemory();
     return;
   }
-  OpenResult result = HasForeignHeader(path_) ? OpenResult::Corrupt : OpenFile();
+  isNew_ = !fs::exists(path_);
+  const std::string unusable = UnusableFileReason(path_);
+  OpenResult result = unusable.empty() ? OpenFile() : OpenResult::Corrupt;
   if (result == OpenResult::Corrupt) {
-    MoveCorruptFileAside();
+    MoveCorruptFileAside(unusable.empty() ? "it failed its integrity check" : unusable);
     result = OpenFile();
   }
   if (result != OpenResult::Opened) {
@@ -88,7 +98,7 @@ Database::OpenResult Database::OpenFile() {
   // Until the file is known to be sound, closing must not fold the log into it.
   sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // Another copy of the game holding the file briefly is not corruption: wait.
-  sqlite3_busy_timeout(connection_, 5000);
+  sqlite3_busy_timeout(connection_, static_cast<int>(busyWait_.count()));
 
   // SQLite reads the file lazily; the integrity check is the first real read.
   std::string verdict;
@@ -133,7 +143,16 @@ void Database::Close() {
   connection_ = nullptr;
 }
 
-void Database::MoveCorruptFileAside() {
+void Database::SetAside(std::string_view why) {
+  Close();
+  MoveCorruptFileAside(why);
+  if (OpenFile() != OpenResult::Opened) {
+    Log::Error("Cannot open the profile database " + path_.string() + "; the profile will not be saved this session");
+    OpenInMemory();
+  }
+}
+
+void Database::MoveCorruptFileAside(std::string_view why) {
   fs::path aside = FreeCorruptName(path_);
   std::error_code error;
   fs::rename(path_, aside, error);
@@ -147,17 +166,41 @@ void Database::MoveCorruptFileAside() {
     fs::path journal = path_.string() + suffix;
     if (fs::exists(journal)) fs::rename(journal, aside.string() + suffix, error);
   }
-  Log::Error("The profile database " + path_.string() + " was corrupt; it was moved aside to " + aside.string() +
-             " and a new profile was started");
+  Log::Error("The profile database " + path_.string() + " was corrupt (" + std::string(why) +
+             "); it was moved aside to " + aside.string() + " and a new profile was started");
+  isNew_ = true;
 }
 
-void Database::BeginWrite() {
-  if (!InTransaction()) Execute("BEGIN IMMEDIATE");
+bool Database::BeginWrite() {
+  if (writesRefused_) return false;
+  if (InTransaction()) return true;
+  for (int attempt = 0; attempt < kBeginTries; ++attempt)
+    if (Execute("BEGIN IMMEDIATE")) return true;
+  writesRefused_ = true;
+  Log::Error("The profile database " + path_.string() +
+             " is held by another process; the changes until the next save are refused");
+  return false;
 }
 
 bool Database::InTransaction() const { return connection_ && !sqlite3_get_autocommit(connection_); }
 
+bool Database::ReleaseCommits() {
+  if (heldCommits_ > 0 && --heldCommits_ > 0) return !writesRefused_;
+  return Commit();
+}
+
+void Database::SetBusyWait(std::chrono::milliseconds wait) {
+  busyWait_ = wait;
+  if (connection_) sqlite3_busy_timeout(connection_, static_cast<int>(wait.count()));
+}
+
 bool Database::Commit() {
+  if (heldCommits_ > 0) return !writesRefused_;
+  if (writesRefused_) {
+    Rollback();  // clears the refusal
+    Log::Error("The save was refused: another process holds the profile database " + path_.string());
+    return false;
+  }
   if (!InTransaction()) return true;
   if (Execute("COMMIT")) return true;
   if (!InTransaction()) Log::Error("The uncommitted profile changes were lost: " + path_.string());
@@ -165,6 +208,7 @@ bool Database::Commit() {
 }
 
 void Database::Rollback() {
+  writesRefused_ = false;
   if (InTransaction()) Execute("ROLLBACK");
 }
 

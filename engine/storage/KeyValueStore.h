@@ -24,7 +24,19 @@ class KeyValueStore {
   void SetInt(std::string_view key, int64_t value) { Write(key, StoredValue{value}); }
   void SetFloat(std::string_view key, float value) { Write(key, StoredValue{value}); }
   void SetText(std::string_view key, std::string_view value) { Write(key, StoredValue{std::string(value)}); }
+  void Set(std::string_view key, StoredValue value) { Write(key, std::move(value)); }
   void DeleteKey(std::string_view key) { Erase(key); }
+
+  // A value that cannot be read is never simply overwritten: it is copied
+  // under "<key>.corrupt" (or "<key>.corrupt2", ... when an earlier copy of
+  // another value holds that place) in the writes of the commit that replaces
+  // it, where it can be mended by hand.
+  std::string AsideKeyFor(std::string_view key, const StoredValue& stored) const;
+  void KeepAside(std::string_view key, const StoredValue& stored);
+
+  // A float setting, such as a volume. Another kind under the key is reported,
+  // kept aside at once, and the fallback is returned.
+  float GetFloatKeepingAside(std::string_view key, float fallback);
 
   // Makes every buffered write durable at once; false (and logged) on failure.
   virtual bool Commit() = 0;

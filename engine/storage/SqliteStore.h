@@ -10,7 +10,8 @@ namespace engine {
 
 // The key-value store on disk: the table "entries" of the profile database.
 // Uncommitted writes are dropped when the store closes, as they would be by a
-// crash; the program commits before it quits.
+// crash; the program commits before it quits. A write the database refuses
+// (another process holds it) is dropped, and the next commit says so.
 class SqliteStore : public KeyValueStore {
  public:
   // Opens (or creates) <folder>/profile.db.

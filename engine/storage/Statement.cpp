@@ -43,6 +43,17 @@ Statement& Statement::Bind(int index, std::string_view text) {
   return *this;
 }
 
+Statement& Statement::Bind(int index, std::span<const std::byte> bytes) {
+  if (statement_) {
+    // As for text: an empty span would otherwise bind as NULL.
+    static constexpr std::byte kNothing{};
+    const void* data = bytes.empty() ? &kNothing : bytes.data();
+    int code = sqlite3_bind_blob64(statement_, index, data, bytes.size(), SQLITE_TRANSIENT);
+    if (code != SQLITE_OK) ReportFailure(code);
+  }
+  return *this;
+}
+
 bool Statement::Step() {
   if (!statement_ || failed_) return false;
   int code = sqlite3_step(statement_);
@@ -82,6 +93,12 @@ std::string Statement::TextAt(int column) const {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
   int size = sqlite3_column_bytes(statement_, column);
   return bytes ? std::string(bytes, static_cast<size_t>(size)) : std::string();
+}
+
+std::vector<std::byte> Statement::BlobAt(int column) const {
+  const auto* bytes = static_cast<const std::byte*>(sqlite3_column_blob(statement_, column));
+  int size = sqlite3_column_bytes(statement_, column);
+  return bytes ? std::vector<std::byte>(bytes, bytes + size) : std::vector<std::byte>();
 }
 
 void Statement::ReportFailure(int code) {

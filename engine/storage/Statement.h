@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,6 +26,7 @@ class Statement {
   Statement& Bind(int index, int64_t value);
   Statement& Bind(int index, double value);
   Statement& Bind(int index, std::string_view text);
+  Statement& Bind(int index, std::span<const std::byte> bytes);
 
   // Steps once: true while a row is ready to read. Done, or failed, gives false;
   // Failed() tells the two apart.
@@ -38,6 +42,7 @@ class Statement {
   int64_t IntAt(int column) const;
   double RealAt(int column) const;
   std::string TextAt(int column) const;
+  std::vector<std::byte> BlobAt(int column) const;
 
  private:
   void ReportFailure(int code);

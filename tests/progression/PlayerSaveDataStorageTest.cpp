@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -71,11 +72,10 @@ TEST_F(PlayerSaveDataStorageTest, AnUnreadableEntryIsReportedDefaultedAndKeptAsi
       {PrefsKey::PLAYER_QUICK_PATROL_COUNT, int64_t{1} << 40},
       {PrefsKey::PLAYER_TIME_MINE_STAMINA, std::string("12x")},
       {PrefsKey::PLAYER_LAST_TIME_PATROL, int64_t{5}},
+      {PrefsKey::PLAYER_ACCOUNT_EXP, engine::StoredBlob{{std::byte{4}}}},
       {PrefsKey::PLAYER_CURRENCY, std::string("{\"GOLD\": 12")},
-      {PrefsKey::PLAYER_CURRENCY, std::string(R"({"GOLD": 5, "DIAMONDS": 3})")},
-      {PrefsKey::PLAYER_CURRENCY, std::string(R"({"GOLD": "lots"})")},
-      {PrefsKey::PLAYER_EQUIPMENT_BAG, std::string(R"([{"itemId": "sword-id", "rarity": 99, "count": 1, "enchantLevel": 1}])")},
-      {PrefsKey::PLAYER_SLOTS, std::string(R"([{"itemId": "sword-id", "rarity": 2, "count": 1}])")},
+      {PrefsKey::PLAYER_CURRENCY, engine::StoredBlob{{std::byte{'{'}, std::byte{'}'}}}},
+      {PrefsKey::PLAYER_EQUIPMENT_BAG, int64_t{3}},
       {PrefsKey::PLAYER_SLOTS, std::string(R"({"itemId": "sword-id"})")},
       {PrefsKey::PLAYER_SURVIVE_CHAPTER_TIME, std::string("[300, \"long\"]")},
   };
@@ -94,10 +94,7 @@ TEST_F(PlayerSaveDataStorageTest, AnUnreadableEntryIsReportedDefaultedAndKeptAsi
       before->SetBestTimeSurvive(1, 300);
       before->SavePlayerData();
     }
-    std::visit([&](const auto& v) {
-      if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) hand.SetText(c.key, v);
-      else hand.SetInt(c.key, v);
-    }, c.stored);
+    hand.Set(c.key, c.stored);
     ASSERT_TRUE(hand.Commit());
     const std::string aside = std::string(c.key) + ".corrupt";
 
@@ -107,12 +104,13 @@ TEST_F(PlayerSaveDataStorageTest, AnUnreadableEntryIsReportedDefaultedAndKeptAsi
     EXPECT_TRUE(log.Contains("Profile entry \"" + std::string(c.key) + "\" cannot be read"));
     EXPECT_TRUE(log.Contains(aside));
 
-    const bool level = c.key == PrefsKey::PLAYER_ACCOUNT_LEVEL, patrols = c.key == PrefsKey::PLAYER_QUICK_PATROL_COUNT,
+    const bool level = c.key == PrefsKey::PLAYER_ACCOUNT_LEVEL, exp = c.key == PrefsKey::PLAYER_ACCOUNT_EXP,
+               patrols = c.key == PrefsKey::PLAYER_QUICK_PATROL_COUNT,
                patrolTime = c.key == PrefsKey::PLAYER_LAST_TIME_PATROL, purse = c.key == PrefsKey::PLAYER_CURRENCY,
                bag = c.key == PrefsKey::PLAYER_EQUIPMENT_BAG, slots = c.key == PrefsKey::PLAYER_SLOTS,
                times = c.key == PrefsKey::PLAYER_SURVIVE_CHAPTER_TIME;
     EXPECT_EQ(profile->AccountLevel, level ? 1 : 7);
-    EXPECT_EQ(profile->AccountExp, 4);
+    EXPECT_EQ(profile->AccountExp, exp ? 0 : 4);
     EXPECT_EQ(profile->QuickPatrolCount, patrols ? 3 : 1);
     EXPECT_EQ(profile->LastTimePatrolCollect, patrolTime ? -1 : 1'700'000'000'000);
     EXPECT_EQ(profile->TimeFinishMineStamina, -1);
@@ -133,6 +131,127 @@ TEST_F(PlayerSaveDataStorageTest, AnUnreadableEntryIsReportedDefaultedAndKeptAsi
     Load(hand);
     EXPECT_FALSE(again.Contains("cannot be read"));
   }
+}
+
+// Inside the purse and the item lists the unit is the member or the item: one
+// bad amount or one malformed item costs only itself, and what a newer build
+// wrote is carried through a save untouched.
+TEST_F(PlayerSaveDataStorageTest, APurseOrItemListWithBadPartsKeepsEveryGoodPartAndSetsAsideOnlyTheBad) {
+  store.SetText(PrefsKey::PLAYER_CURRENCY,
+                R"({"GOLD": 700, "GEM": "lots", "STAMINA": 12.5, "DIAMONDS": 3, "CROWNS": {"x": 1},
+                    "TICKET_GACHA_BASIC": 2})");
+  store.SetText(PrefsKey::PLAYER_EQUIPMENT_BAG, R"([
+      {"id": "a", "itemId": "sword-id", "rarity": 2, "count": 1, "enchantLevel": 3},
+      {"id": "b", "itemId": "crown-id", "rarity": 99, "count": 1, "enchantLevel": 1},
+      {"id": "c", "itemId": "crown-id", "rarity": 4, "count": 1, "enchantLevel": 2, "locked": true},
+      "x"])");
+  store.SetText(PrefsKey::PLAYER_SLOTS, R"([{"itemId": "sword-id", "rarity": 2, "count": 1}])");
+  engine::LogCapture log;
+  auto profile = Load();
+
+  EXPECT_TRUE(log.Contains("\"playercurrency\" cannot be read (the amount of GEM, STAMINA is not a whole number)"));
+  EXPECT_TRUE(log.Contains("item 1: rarity 99 is no rarity tier; item 3: an item is not an object"));
+  const std::map<Currency, int64_t> purse{{Currency::GOLD, 700}, {Currency::TICKET_GACHA_BASIC, 2}};
+  EXPECT_EQ(profile->DictCurrency, purse) << "no new-player purse for a purse that is there";
+  ASSERT_EQ(profile->ListAcquired.size(), 2u);
+  EXPECT_EQ(profile->ListAcquired[0]->itemId, "sword-id");
+  EXPECT_EQ(profile->ListAcquired[1]->rarity, Rarity::Elite2);
+  EXPECT_TRUE(profile->ListEquipped.empty());
+
+  profile->AddCurrency(Currency::GOLD, 5);
+  profile->SavePlayerData();
+  const Json saved = Json::parse(store.GetText(PrefsKey::PLAYER_CURRENCY));
+  EXPECT_EQ(saved["GOLD"], 705);
+  EXPECT_EQ(saved["DIAMONDS"], 3);
+  EXPECT_EQ(saved["CROWNS"], Json::parse(R"({"x": 1})"));
+  EXPECT_EQ(Json::parse(store.GetText("playercurrency.corrupt")), Json::parse(R"({"GEM": "lots", "STAMINA": 12.5})"));
+  const Json bag = Json::parse(store.GetText(PrefsKey::PLAYER_EQUIPMENT_BAG));
+  ASSERT_EQ(bag.size(), 2u);
+  EXPECT_EQ(bag[1]["locked"], true);
+  EXPECT_EQ(Json::parse(store.GetText("playerbagequipment.corrupt")),
+            Json::parse(R"([{"id": "b", "itemId": "crown-id", "rarity": 99, "count": 1, "enchantLevel": 1}, "x"])"));
+  EXPECT_EQ(Json::parse(store.GetText("playerslotequipment.corrupt")),
+            Json::parse(R"([{"itemId": "sword-id", "rarity": 2, "count": 1}])"));
+
+  // The next start reads what was saved without a word, the newer build's parts still there.
+  engine::LogCapture again;
+  auto next = Load();
+  EXPECT_FALSE(again.Contains("cannot be read"));
+  EXPECT_EQ(next->GetNumber(Currency::GOLD), 705);
+  next->SavePlayerData();
+  EXPECT_EQ(Json::parse(store.GetText(PrefsKey::PLAYER_CURRENCY))["DIAMONDS"], 3);
+  EXPECT_EQ(Json::parse(store.GetText(PrefsKey::PLAYER_EQUIPMENT_BAG))[1]["locked"], true);
+}
+
+// Values that read but make no sense are brought into their range, and said so.
+TEST_F(PlayerSaveDataStorageTest, ValuesOutOfTheirRangeAreClampedAndReported) {
+  struct Case {
+    std::string_view key;
+    engine::StoredValue stored;
+    std::function<bool(PlayerSaveData&)> mended;
+  };
+  const Case cases[] = {
+      {PrefsKey::PLAYER_CURRENCY, std::string(R"({"GOLD": -5, "STAMINA": -100, "GEM": 3})"),
+       [](PlayerSaveData& p) {
+         return p.GetNumber(Currency::GOLD) == 0 && p.GetNumber(Currency::STAMINA) == 0 && p.GetNumber(Currency::GEM) == 3;
+       }},
+      {PrefsKey::PLAYER_BEST_CHAPTER_LEVEL, int64_t{999}, [](PlayerSaveData& p) { return p.BestChapterLevel == 4; }},
+      {PrefsKey::PLAYER_BEST_CHAPTER_LEVEL, int64_t{-5}, [](PlayerSaveData& p) { return p.BestChapterLevel == 1; }},
+      {PrefsKey::PLAYER_ACCOUNT_LEVEL, int64_t{-1}, [](PlayerSaveData& p) { return p.AccountLevel == 1; }},
+      {PrefsKey::PLAYER_ACCOUNT_EXP, int64_t{-3}, [](PlayerSaveData& p) { return p.AccountExp == 0; }},
+      {PrefsKey::PLAYER_QUICK_PATROL_COUNT, int64_t{-2}, [](PlayerSaveData& p) { return p.QuickPatrolCount == 0; }},
+      {PrefsKey::PLAYER_COLLECT_CHAPTER_CHEST, int64_t{-7},
+       [](PlayerSaveData& p) { return p.CollectChapterChestProgress == 0; }},
+      {PrefsKey::PLAYER_LAST_TIME_PATROL, std::string("-50"),
+       [](PlayerSaveData& p) { return p.LastTimePatrolCollect == -1; }},
+      {PrefsKey::PLAYER_TIME_MINE_STAMINA, std::string("-9"),
+       [](PlayerSaveData& p) { return p.TimeFinishMineStamina == -1; }},
+      {PrefsKey::PLAYER_SURVIVE_CHAPTER_TIME, std::string("[-4, 20]"),
+       [](PlayerSaveData& p) { return p.ChapterSurviveTime == std::vector<int>{0, 20}; }},
+      // An empty list would never keep a best time again.
+      {PrefsKey::PLAYER_SURVIVE_CHAPTER_TIME, std::string("[]"),
+       [](PlayerSaveData& p) {
+         p.SetBestTimeSurvive(2, 75);
+         return p.ChapterSurviveTime == std::vector<int>{0, 75, 0};
+       }},
+      {PrefsKey::PLAYER_EQUIPMENT_BAG,
+       std::string(R"([{"itemId": "sword-id", "rarity": 2, "count": 0, "enchantLevel": -3}])"),
+       [](PlayerSaveData& p) {
+         return p.ListAcquired.size() == 1 && p.ListAcquired[0]->count == 1 && p.ListAcquired[0]->enchantLevel == 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key));
+    engine::MemoryStore hand;
+    hand.Set(c.key, c.stored);
+    engine::LogCapture log;
+    auto profile = Load(hand);
+    EXPECT_TRUE(log.Contains("Profile entry \"" + std::string(c.key) + "\" mended"));
+    EXPECT_FALSE(log.Contains("cannot be read"));
+    EXPECT_TRUE(c.mended(*profile));
+    profile->SavePlayerData();
+    EXPECT_FALSE(hand.HasKey(std::string(c.key) + ".corrupt"));
+  }
+}
+
+// A blob in the database (written by some other program) is a value like any
+// other: reported, kept aside by the save, never silently overwritten.
+TEST_F(PlayerSaveDataStorageTest, ABlobInTheDatabaseIsKeptAsideByTheSave) {
+  engine::test::TempFolder folder;
+  {
+    engine::SqliteStore disk(folder.Path());
+    ASSERT_TRUE(disk.SharedDatabase().Execute(
+        "INSERT INTO entries (key, value) VALUES ('playercurrency', x'7b22474f4c44223a20357d')"));
+  }
+  engine::SqliteStore disk(folder.Path());
+  engine::LogCapture log;
+  auto profile = Load(disk);
+  EXPECT_TRUE(log.Contains("\"playercurrency\" cannot be read (holds raw bytes, not a text)"));
+  profile->SavePlayerData();
+  const std::string bytes = "{\"GOLD\": 5}";
+  engine::StoredBlob blob;
+  for (char b : bytes) blob.bytes.push_back(static_cast<std::byte>(b));
+  EXPECT_EQ(disk.Read("playercurrency.corrupt"), engine::StoredValue{blob});
 }
 
 TEST_F(PlayerSaveDataStorageTest, AnEarlierKeptAsideValueIsNotOverwritten) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -94,7 +95,8 @@ TEST_F(PlayerSaveDataTest, StaminaComesDueOverRealTime) {
     int64_t held, wantHeld, wantDueShift;  // shift of the due time in seconds; 0 = timer stops
   };
   // The timer came due 25 minutes ago with a 10-minute period: 3 points are due.
-  for (const Case& c : {Case{29, 30, 0}, Case{20, 23, 1800}, Case{27, 30, 0}, Case{35, 35, 0}}) {
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  for (const Case& c : {Case{29, 30, 0}, Case{20, 23, 1800}, Case{27, 30, 0}, Case{35, 35, 0}, Case{kMost, kMost, 0}}) {
     auto profile = Load();
     profile->DictCurrency[Currency::STAMINA] = c.held;
     const int64_t due = kNow - 25 * 60;
@@ -103,6 +105,26 @@ TEST_F(PlayerSaveDataTest, StaminaComesDueOverRealTime) {
     EXPECT_EQ(profile->GetNumber(Currency::STAMINA), c.wantHeld) << c.held;
     EXPECT_EQ(profile->TimeFinishMineStamina, c.wantDueShift ? due + c.wantDueShift : -1) << c.held;
   }
+}
+
+// Rewards on top of a huge amount stop at the largest one instead of wrapping
+// round to a debt (which would then be dropped as below zero, or worse).
+TEST_F(PlayerSaveDataTest, AdditionsSaturateInsteadOfOverflowing) {
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  auto profile = Load();
+  profile->DictCurrency[Currency::GOLD] = kMost - 10;
+  profile->AddCurrency(Currency::GOLD, 100);
+  EXPECT_EQ(profile->GetNumber(Currency::GOLD), kMost);
+  profile->AddCurrency(Currency::GOLD, -kMost);
+  EXPECT_EQ(profile->GetNumber(Currency::GOLD), 0);
+
+  // Experience beyond what an int holds counts as the most it holds, not as what is left of its bits.
+  profile->AddCurrency(Currency::ACC_EXP, int64_t{1} << 32);
+  EXPECT_EQ(profile->AccountLevel, 2);
+  EXPECT_EQ(profile->AccountExp, std::numeric_limits<int>::max() - 10);
+  profile->CollectAccountExp(std::numeric_limits<int>::max());
+  EXPECT_EQ(profile->AccountLevel, 3);
+  EXPECT_EQ(profile->AccountExp, std::numeric_limits<int>::max() - 12);
 }
 
 TEST_F(PlayerSaveDataTest, NoPointIsGivenBeforeTheDueTime) {

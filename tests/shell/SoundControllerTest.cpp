@@ -95,6 +95,16 @@ TEST_F(SoundControllerTest, VolumesStartFullAndAreStoredAsSet) {
   EXPECT_EQ(store.Read("MUSIC_VOLUME"), engine::StoredValue{1.0f});
 }
 
+TEST_F(SoundControllerTest, AVolumeOfAnotherKindIsKeptAsideAndTheVolumeStartsFull) {
+  store.SetText(SoundController::MUSIC_VOLUME, "quiet");
+  engine::LogCapture log;
+  SoundController::Instance();
+  EXPECT_TRUE(log.Contains("\"MUSIC_VOLUME\" holds a text, not a decimal number"));
+  EXPECT_EQ(sound.MusicVolume(), 1.0f);
+  EXPECT_EQ(store.Read("MUSIC_VOLUME"), engine::StoredValue{1.0f});
+  EXPECT_EQ(store.GetText("MUSIC_VOLUME.corrupt"), "quiet");
+}
+
 TEST_F(SoundControllerTest, AVolumeSetBeforeQuittingIsInForceAtTheNextLaunch) {
   engine::test::TempFolder folder;
   {

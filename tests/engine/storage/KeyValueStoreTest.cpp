@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/SqliteStore.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -31,6 +32,9 @@ TEST_P(KeyValueStoreTest, EveryKindRoundTripsExactly) {
   Store().SetFloat("Path_time", 599.9f);
   Store().SetText("playercurrency", R"({"GOLD":1000000,"GEM":10000})");
   Store().SetText("empty", "");
+  const StoredBlob bytes{{std::byte{0}, std::byte{0xff}, std::byte{'x'}}};
+  Store().Set("bytes", bytes);
+  Store().Set("no bytes", StoredBlob{});
   ASSERT_TRUE(Store().Commit());
 
   EXPECT_EQ(Store().GetInt("big"), INT64_MIN);
@@ -39,6 +43,29 @@ TEST_P(KeyValueStoreTest, EveryKindRoundTripsExactly) {
   EXPECT_EQ(Store().GetText("playercurrency"), R"({"GOLD":1000000,"GEM":10000})");
   EXPECT_TRUE(Store().HasKey("empty"));
   EXPECT_EQ(Store().GetText("empty", "fallback"), "");
+  EXPECT_EQ(Store().Read("bytes"), StoredValue{bytes});
+  EXPECT_EQ(Store().Read("no bytes"), StoredValue{StoredBlob{}});
+}
+
+TEST_P(KeyValueStoreTest, AFloatSettingOfAnotherKindIsReportedAndKeptAsideBeforeItIsReplaced) {
+  const StoredValue spoiled[] = {std::string("loud"), int64_t{7}, StoredBlob{{std::byte{1}}}};
+  for (const StoredValue& value : spoiled) {
+    Store().DeleteKey("SOUND_VOLUME.corrupt");
+    Store().Set("SOUND_VOLUME", value);
+    Store().Commit();
+    LogCapture log;
+    EXPECT_EQ(Store().GetFloatKeepingAside("SOUND_VOLUME", 1.0f), 1.0f);
+    EXPECT_TRUE(log.Contains("\"SOUND_VOLUME\" holds " + std::string(KindName(value))));
+    EXPECT_TRUE(log.Contains("kept as \"SOUND_VOLUME.corrupt\""));
+    Store().SetFloat("SOUND_VOLUME", 1.0f);
+    ASSERT_TRUE(Store().Commit());
+    EXPECT_EQ(Store().Read("SOUND_VOLUME.corrupt"), value);
+  }
+  // A float, or nothing at all, is no damage.
+  LogCapture log;
+  EXPECT_EQ(Store().GetFloatKeepingAside("SOUND_VOLUME", 0.5f), 1.0f);
+  EXPECT_EQ(Store().GetFloatKeepingAside("MUSIC_VOLUME", 0.5f), 0.5f);
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_P(KeyValueStoreTest, AbsentKeyOrOtherKindGivesTheFallback) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/core/Log.h"
@@ -129,7 +130,89 @@ TEST(SqliteStore, DamagedPagesOfARealDatabaseCountAsCorrupt) {
   auto aside = FilesStartingWith(folder.Path(), "profile.db.corrupt-");
   ASSERT_FALSE(aside.empty());
   EXPECT_EQ(ReadFile(aside[0]), bytes) << "the damaged file is kept as it was";
-  EXPECT_TRUE(log.Contains("was corrupt; it was moved aside"));
+  EXPECT_TRUE(log.Contains("was corrupt (it failed its integrity check); it was moved aside"));
+}
+
+// A profile that holds nothing the game can read is never taken for a new
+// player's without a word: an empty file, or a database without its table of
+// entries (the ledger beside it kept), is moved aside like a damaged one.
+TEST(SqliteStore, AnEmptyFileOrALostEntriesTableIsMovedAsideAndSaidSo) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& folder)> spoil;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"empty file", [](const fs::path& folder) { WriteFile(folder / "profile.db", ""); }, "the file is empty"},
+      {"entries dropped",
+       [](const fs::path& folder) {
+         SqliteStore store(folder);
+         store.SetInt("playeracclevel", 7);
+         store.Commit();
+         store.SharedDatabase().Execute("CREATE TABLE purchase_ledger (id INTEGER PRIMARY KEY)");
+         store.SharedDatabase().Execute("DROP TABLE entries");
+       },
+       "its table of entries is missing"},
+      {"every table dropped",
+       [](const fs::path& folder) {
+         SqliteStore store(folder);
+         store.SetInt("playeracclevel", 7);
+         store.Commit();
+         store.SharedDatabase().Execute("DROP TABLE entries");
+       },
+       "its table of entries is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder folder;
+    c.spoil(folder.Path());
+    const std::string before = ReadFile(folder.Path() / "profile.db");
+    LogCapture log;
+    {
+      SqliteStore store(folder.Path());
+      EXPECT_TRUE(store.SharedDatabase().IsOnDisk());
+      EXPECT_TRUE(log.Contains(std::string("was corrupt (") + c.reason + "); it was moved aside"));
+      store.SetInt("fresh", 1);
+      EXPECT_TRUE(store.Commit());
+    }
+    auto aside = FilesStartingWith(folder.Path(), "profile.db.corrupt-");
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(ReadFile(aside[0]), before) << "the file is kept as it was";
+    LogCapture again;
+    SqliteStore reopened(folder.Path());
+    EXPECT_EQ(reopened.GetInt("fresh"), 1);
+    EXPECT_FALSE(again.Contains("corrupt")) << "the new profile is sound";
+  }
+}
+
+// Another process holding the profile (a second copy of the game) makes the
+// writes wait, then refuses them until the next commit, which fails and says
+// so: nothing is written outside a transaction, and a save is never written
+// in part even when the other process lets go halfway through it.
+TEST(SqliteStore, WritesRefusedWhileAnotherProcessHoldsTheStoreMakeTheWholeSaveFail) {
+  test::TempFolder folder;
+  SqliteStore other(folder.Path());
+  SqliteStore store(folder.Path());
+  store.SharedDatabase().SetBusyWait(std::chrono::milliseconds(20));
+  other.SetInt("other", 1);  // holds the write lock until it commits
+
+  LogCapture log;
+  store.SetInt("playeracclevel", 5);
+  EXPECT_TRUE(log.Contains("is held by another process; the changes until the next save are refused"));
+  ASSERT_TRUE(other.Commit());
+  store.SetText("playercurrency", "{}");  // the lock is free again, but the save is already broken
+  EXPECT_FALSE(store.SharedDatabase().InTransaction());
+  EXPECT_FALSE(store.Commit());
+  EXPECT_TRUE(log.Contains("The save was refused: another process holds the profile database"));
+  EXPECT_FALSE(other.HasKey("playeracclevel"));
+  EXPECT_FALSE(other.HasKey("playercurrency"));
+
+  // The next save goes through whole.
+  store.SetInt("playeracclevel", 5);
+  store.SetText("playercurrency", "{}");
+  EXPECT_TRUE(store.Commit());
+  EXPECT_EQ(other.GetInt("playeracclevel"), 5);
+  EXPECT_EQ(other.GetText("playercurrency"), "{}");
 }
 
 TEST(SqliteStore, UnwritableFolderKeepsTheGameGoingInMemory) {
