@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 sqlite3* ConnectionWithLedger(Database& database) {
@@ -21,24 +23,43 @@ PurchaseLedger::PurchaseLedger(Database& database)
       grant_(database.Connection(), "UPDATE purchase_ledger SET granted_utc_ms = ?2 WHERE id = ?1"),
       pending_(database.Connection(), "SELECT id, product_id FROM purchase_ledger WHERE granted_utc_ms IS NULL ORDER BY id") {}
 
-int64_t PurchaseLedger::RecordPending(const std::string& productId, int64_t utcMilliseconds) {
-  database_.BeginWrite();
+std::optional<int64_t> PurchaseLedger::RecordPending(const std::string& productId, int64_t utcMilliseconds) {
+  if (!database_.BeginWrite()) {
+    database_.Commit();  // reports the refusal and clears it
+    return std::nullopt;
+  }
   insert_.Reset();
   insert_.Bind(1, productId).Bind(2, utcMilliseconds);
-  insert_.Run();
+  const bool inserted = insert_.Run();
   insert_.Reset();
-  int64_t id = sqlite3_last_insert_rowid(database_.Connection());
-  database_.Commit();
+  const int64_t id = sqlite3_last_insert_rowid(database_.Connection());
+  if (!inserted || !database_.Commit()) {
+    Log::Error("The purchase of " + productId + " could not be recorded");
+    return std::nullopt;
+  }
   return id;
 }
 
-void PurchaseLedger::MarkGranted(int64_t id, int64_t utcMilliseconds) {
-  database_.BeginWrite();
+bool PurchaseLedger::CommitGrant(int64_t id, int64_t utcMilliseconds, const std::function<void()>& grant) {
+  if (!database_.BeginWrite()) {
+    database_.Commit();
+    Log::Error("Purchase " + std::to_string(id) + " cannot be granted now; it stays pending");
+    return false;
+  }
+  database_.HoldCommits();
+  grant();
   grant_.Reset();
   grant_.Bind(1, id).Bind(2, utcMilliseconds);
-  grant_.Run();
+  const bool marked = grant_.Run();
   grant_.Reset();
-  database_.Commit();
+  if (!marked) {
+    // A grant committed without its mark would be granted again at the next start.
+    database_.Rollback();
+    database_.ReleaseCommits();  // nothing is left to commit
+    Log::Error("Purchase " + std::to_string(id) + " could not be marked granted; it stays pending");
+    return false;
+  }
+  return database_.ReleaseCommits();
 }
 
 std::vector<PurchaseLedger::Entry> PurchaseLedger::Pending() const {

@@ -17,8 +17,9 @@ class PurchaseListener {
   virtual ~PurchaseListener() = default;
   virtual void OnProductFetched(const Product& product) { (void)product; }
   // Grants what was bought. Whatever it grants must be written to the
-  // key-value store before it returns: the service commits that together
-  // with the purchase's "granted" mark, which is what makes it exactly once.
+  // key-value store before it returns (a profile save may commit: that commit
+  // joins the service's): the service commits it together with the
+  // purchase's "granted" mark, which is what makes it exactly once.
   virtual void OnPurchaseCompleted(const Product& product) = 0;
   virtual void OnPurchaseFailed(const std::string& productId, PurchaseFailure failure) {
     (void)productId;

@@ -29,8 +29,14 @@ void PurchaseService::ReplayPending() {
 
 void PurchaseService::CompletePurchase(const std::string& productId) {
   // Recorded even when the product is unknown: it was paid for.
-  PurchaseLedger::Entry entry{ledger_.RecordPending(productId, clock_.UtcMilliseconds()), productId};
-  Grant(entry);
+  const auto id = ledger_.RecordPending(productId, clock_.UtcMilliseconds());
+  if (!id) {
+    // Not on record, it could not be granted exactly once: the store is told
+    // it failed and keeps the payment to deliver it again.
+    FailPurchase(productId, PurchaseFailure::StoreFailure);
+    return;
+  }
+  Grant({*id, productId});
   if (!FindProduct(productId)) FailPurchase(productId, PurchaseFailure::UnknownProduct);
 }
 
@@ -51,8 +57,7 @@ void PurchaseService::Grant(const PurchaseLedger::Entry& entry) {
                " has nobody to grant it; it stays pending");
     return;
   }
-  listener_->OnPurchaseCompleted(*product);
-  ledger_.MarkGranted(entry.id, clock_.UtcMilliseconds());
+  ledger_.CommitGrant(entry.id, clock_.UtcMilliseconds(), [&] { listener_->OnPurchaseCompleted(*product); });
 }
 
 }  // namespace engine

@@ -125,6 +125,32 @@ TEST(PurchaseService, UnknownProductIsReportedAndGrantsNothing) {
   ASSERT_EQ(game.ledger.Pending().size(), 1u);
 }
 
+// While another copy of the game holds the profile, nothing is granted: a new
+// payment is turned down (the store keeps it) and a pending one waits.
+TEST(PurchaseService, AHeldProfileGrantsNothingUntilItIsFreeAgain) {
+  test::TempFolder folder;
+  Session game(folder.Path());
+  game.store.SharedDatabase().SetBusyWait(std::chrono::milliseconds(10));
+  game.ledger.RecordPending("gem.package.3", 0);
+  SqliteStore other(folder.Path());
+  other.SetInt("other", 1);  // holds the write lock
+
+  LogCapture log;
+  game.purchases.Purchase("gem.package.1");
+  game.purchases.Update();
+  game.purchases.ReplayPending();
+  EXPECT_EQ(game.granter.grants, 0);
+  EXPECT_EQ(game.granter.failures,
+            (std::vector<std::pair<std::string, PurchaseFailure>>{{"gem.package.1", PurchaseFailure::StoreFailure}}));
+  EXPECT_TRUE(log.Contains("cannot be granted now; it stays pending"));
+
+  ASSERT_TRUE(other.Commit());
+  game.purchases.ReplayPending();
+  EXPECT_EQ(game.granter.grants, 1);
+  EXPECT_EQ(other.GetInt("gems"), 1000);
+  EXPECT_TRUE(game.ledger.Pending().empty());
+}
+
 TEST(PurchaseService, CrashBetweenRecordAndGrantCompletesExactlyOnceAtTheNextStart) {
   test::TempFolder folder;
   pid_t child = fork();
