@@ -1,6 +1,7 @@
 #include "battle/MainCharacter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/CharacterStatusHelper.h"
 #include "battle/FindOpponentSystem.h"
@@ -265,7 +266,9 @@ void MainCharacter::Healing(float percent) {
 // Gold counts even when the hero is down: it is already on its way in.
 void MainCharacter::CollectGold(int amount) {
   const int gold = CharacterStatusHelper::Nearest(Bonus().BonusGold * static_cast<float>(amount));
-  GameDynamicData::GoldReceived += gold;
+  // The run's tally on screen stops at the most it can show rather than wrapping round.
+  GameDynamicData::GoldReceived =
+      static_cast<int>(std::min<int64_t>(int64_t{GameDynamicData::GoldReceived} + gold, std::numeric_limits<int>::max()));
   if (PlayerData* player = Player()) player->AddCurrency(Currency::GOLD, gold);
   EventDispatcher::Instance().PostEvent(EventID::CHARACTER_TAKE_GOLD, this, gold);
 }

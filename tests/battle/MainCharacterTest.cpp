@@ -1,6 +1,7 @@
 #include "battle/MainCharacter.h"
 
 #include <cmath>
+#include <limits>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -105,6 +106,10 @@ TEST_F(MainCharacterTest, GoldReachesTheProfileAtOnceWithTheBonusEvenWhenTheHero
   ASSERT_EQ(params.size(), 2u);
   EXPECT_EQ(std::get<int>(params[0]), 3300);
   EXPECT_EQ(std::get<int>(params[1]), 1100);
+
+  GameDynamicData::GoldReceived = std::numeric_limits<int>::max() - 100;
+  h.CollectGold(1000);
+  EXPECT_EQ(GameDynamicData::GoldReceived, std::numeric_limits<int>::max()) << "the tally saturates";
 }
 
 TEST_F(MainCharacterTest, MeatHealsThirtyPercentUpToTheMaximumAndShowsTheFullHeal) {
