@@ -80,7 +80,8 @@ class Database {
   bool isNew_ = false;
   bool writesRefused_ = false;
   int heldCommits_ = 0;
-  std::chrono::milliseconds busyWait_{5000};
+  // With three tries, a save waits at most six seconds before it is refused.
+  std::chrono::milliseconds busyWait_{2000};
 };
 
 }  // namespace engine
