@@ -19,11 +19,15 @@ if [[ -z "${DISPLAY:-}" ]]; then
   sleep 1
 fi
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Neither stage needs full debug information, and building it is a fifth of
+# the compile: the plain stage builds optimised without it, the sanitizer
+# stage with line tables only (its reports still name file and line).
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test -j "$jobs" --output-on-failure
 
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSWARMBREAK_SANITIZE=ON -DSWARMBREAK_BENCH=OFF >/dev/null
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
+  -DSWARMBREAK_SANITIZE=ON -DSWARMBREAK_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
   ctest --test-dir build/asan -j "$jobs" --output-on-failure --label-exclude long
