@@ -9,6 +9,7 @@
 #include "common/GameConfigData.h"
 #include "common/StringConst.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/input/Joystick.h"
@@ -19,6 +20,7 @@
 #include "engine/pool/PoolManager.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 
@@ -54,6 +56,10 @@ void MainCharacter::Fields(engine::FieldList<MainCharacter>& f) {
 
 void MainCharacter::Awake() {
   UnitBase::Awake();
+  if (const engine::Template* taken = engine::TemplateLibrary::Instance().Load(PathDamageTaken)) {
+    prefabFloatingDamage = taken;
+    prefabFloatingDamageCritical = taken;
+  }
   GameDynamicData::mainCharacter = this;
 }
 
@@ -157,6 +163,7 @@ void MainCharacter::InflictDamage(float skillMulplyDamage, UnitBase* victim, Ski
 }
 
 void MainCharacter::TakeDamage(UnitBase*, int attack, int criticalChance, float criticalDamage, SkillName) {
+  if (IsUntouchable()) return;
   if (!TakeReducedDamage(attack, criticalChance, criticalDamage, Bonus().ReduceDamage)) return;
   if (IsAlive())
     ShowHurt();
@@ -189,7 +196,13 @@ void MainCharacter::Revive() {
   hasRevived_ = true;
   SetHpRemaining(HpMax());
   SetAnimMove(false, true);
+  // A real second chance: a short untouchable spell, and the crowd standing
+  // on the hero blown away with the bomb's flash.
+  untouchableUntil_ = engine::Time::time() + ReviveUntouchableSeconds;
+  EventDispatcher::Instance().PostEvent(this, EventID::CHARACTER_TAKE_BOMB);
 }
+
+bool MainCharacter::IsUntouchable() const { return engine::Time::time() < untouchableUntil_; }
 
 void MainCharacter::OnSkillLevelUpAfter(engine::Component*, const EventParam&) {
   const int hpMax = CharacterStatusHelper::CalculateHitPoint(unitStatus, Bonus().HpRatio);
@@ -224,6 +237,8 @@ void MainCharacter::CollectItem(DropItem itemType, int amount) {
 
 void MainCharacter::CollectExp(int amount) {
   if (!IsAlive()) return;
+  // Past the level cap a gem is still worth picking up: it counts as gold.
+  if (IsMaxLevel()) return CollectGold(amount);
   currExp += amount * GameConfigData::Instance()->MultiplyExp;
   // A level that costs nothing would never be left.
   for (int cost = NextLevelExp(); cost > 0 && currExp >= cost; cost = NextLevelExp()) {
