@@ -33,7 +33,8 @@ void Label::OnEnable() { ResolveTerm(); }
 
 void Label::ResolveTerm() {
   if (term.empty() || term == resolvedTerm_) return;
-  text = Localization::Text(term);
+  // Without any texts (a bare test world) the authored words stand.
+  text = Localization::Text(term, text);
   resolvedTerm_ = term;
 }
 

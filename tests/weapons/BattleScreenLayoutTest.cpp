@@ -1,6 +1,9 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -24,6 +27,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiComponents.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "progression/PlayerTempData.h"
 #include "shell/PopupUI.h"
@@ -92,6 +97,29 @@ class BattleScreen : public HeroWorld {
   const engine::Canvas& canvas() { return *root->GetComponent<engine::Canvas>(); }
   engine::Entity& Window(PopupType type) { return ui->GetPopup(type)->entity(); }
 
+  // With SWARMBREAK_BATTLE_SHOTS naming a folder, the screen as it stands is
+  // drawn there as <name>.png (the interface alone, over black), to look at.
+  void Picture(const std::string& name, Vec2 pixels) {
+    const char* folder = std::getenv("SWARMBREAK_BATTLE_SHOTS");
+    if (!folder) return;
+    const int w = static_cast<int>(pixels.x), h = static_cast<int>(pixels.y);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    engine::SpriteAtlas atlas;
+    atlas.LoadManifest(std::string(SWARMBREAK_CONTENT_DIR) + "/art/sprites.json");
+    atlas.Build(std::min(pixels.x / 7, pixels.y / 14), renderer);
+    auto& drawing = world.System<engine::UiRenderer>();
+    drawing.SetAtlas(&atlas);
+    drawing.SetRenderer(renderer, pixels);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    drawing.Render();
+    IMG_SavePNG(surface, (std::string(folder) + "/" + name + ".png").c_str());
+    drawing.SetRenderer(nullptr, {});
+    drawing.SetAtlas(nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+
   std::unique_ptr<PlayerTempData> progress;
   engine::Entity* root = nullptr;
   MainUI* ui = nullptr;
@@ -157,8 +185,11 @@ TEST_F(BattleScreen, TheHudAndEveryWindowFitTheSafeAreaOfEveryShape) {
     for (const char* part : {"Safe/Hud/Pause", "Safe/Hud/Timer", "Safe/Hud/ExpBar", "Safe/Hud/Kills", "Safe/Hud/Gold"})
       EXPECT_TRUE(Inside(RectOf(part), safe)) << part << " " << Describe(RectOf(part)) << " in " << Describe(safe);
 
+    const std::string shapeName = std::to_string(int(shape.pixels.x)) + "x" + std::to_string(int(shape.pixels.y));
+    if (shape.safe.top > 0) Picture("hud-" + shapeName, shape.pixels);
     for (PopupType type : windows) {
       OpenWindow(type);
+      if (shape.safe.top > 0) Picture(std::string(ToString(type)) + "-" + shapeName, shape.pixels);
       std::vector<std::pair<std::string, UiRect>> drawn;
       DrawnRects(Window(type), drawn);
       EXPECT_FALSE(drawn.empty());
@@ -269,12 +300,14 @@ TEST_F(BattleScreen, InVietnameseNoEnglishWordIsShownOnAnyBattleScreen) {
                          PopupType::GACHA_UI_RV}) {
     OpenWindow(type);
     check(std::string(ToString(type)).c_str());
+    Picture(std::string(ToString(type)) + "-vi", {360, 800});
     ui->GetPopup(type)->entity().SetActive(false);
   }
   for (bool won : {true, false}) {
     GameDynamicData::IsSurviveSuccess = won;
     OpenWindow(PopupType::EndGamePlayScene);
     check(won ? "the result of a won run" : "the result of a lost run");
+    Picture(won ? "result-won-vi" : "result-lost-vi", {360, 800});
     ui->GetPopup(PopupType::EndGamePlayScene)->entity().SetActive(false);
   }
 }
