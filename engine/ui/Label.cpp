@@ -26,14 +26,15 @@ void Label::Fields(FieldList<Label>& f) {
 
 void Label::SetTerm(std::string value) {
   term = std::move(value);
-  ResolveTerm();
+  text = Localization::Text(term);
+  resolvedTerm_ = term;
 }
 
 void Label::OnEnable() { ResolveTerm(); }
 
 void Label::ResolveTerm() {
   if (term.empty() || term == resolvedTerm_) return;
-  // Without any texts (a bare test world) the authored words stand.
+  // Without any texts (a bare test world) an authored label keeps its words.
   text = Localization::Text(term, text);
   resolvedTerm_ = term;
 }
