@@ -1,6 +1,7 @@
 #include "battle/MainCharacter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/CharacterStatusHelper.h"
 #include "battle/FindOpponentSystem.h"
@@ -120,6 +121,7 @@ float MainCharacter::CurrentMoveSpeed() const {
 int MainCharacter::GetAttack() { return CharacterStatusHelper::Nearest(Bonus().AttackRatio * unitStatus.Attack); }
 
 void MainCharacter::Update() {
+  ShowUntouchable();
   const engine::Joystick* stick = engine::Joystick::Get("Movement");
   const engine::Vec2 axes = stick ? stick->axes() : engine::Vec2();
   const float length = axes.Magnitude();
@@ -203,6 +205,14 @@ void MainCharacter::Revive() {
 }
 
 bool MainCharacter::IsUntouchable() const { return engine::Time::time() < untouchableUntil_; }
+
+// The untouchable hero blinks, so the player sees how long the spell lasts.
+void MainCharacter::ShowUntouchable() {
+  if (!skeAnim || untouchableUntil_ < 0) return;
+  const bool blinking = IsUntouchable();
+  skeAnim->color.a = blinking && std::fmod(engine::Time::time() * UntouchableBlinksPerSecond, 1.0f) < 0.5f ? 0.35f : 1;
+  if (!blinking) untouchableUntil_ = -1;
+}
 
 void MainCharacter::OnSkillLevelUpAfter(engine::Component*, const EventParam&) {
   const int hpMax = CharacterStatusHelper::CalculateHitPoint(unitStatus, Bonus().HpRatio);

@@ -59,6 +59,7 @@ class MainCharacter : public UnitBase, public ICanUpLevel {
   // A revived hero is untouchable this long (game time), so the crowd that
   // killed it cannot kill it again before the player can steer away.
   static constexpr float ReviveUntouchableSeconds = 3;
+  static constexpr float UntouchableBlinksPerSecond = 6;
   static constexpr float HurtPulseStrength = 0.5f;
   static constexpr std::chrono::milliseconds HurtPulseLength{40};
 
@@ -76,6 +77,7 @@ class MainCharacter : public UnitBase, public ICanUpLevel {
   void Die() override;
   void Revive() override;
   bool IsUntouchable() const;
+  void ShowUntouchable();
   void InflictDamage(float skillMulplyDamage, UnitBase* victim, SkillName skill) override;
   void TakeDamage(UnitBase* owner, int attack, int criticalChance, float criticalDamage, SkillName skill) override;
 

@@ -160,7 +160,9 @@ TEST_F(MainCharacterTest, TheHeroDiesOnceAndComesBackOnlyOnceWithItsProgress) {
   h.TakeDamage(nullptr, 150, 0, 1.5f, SkillName::NONE);
   EXPECT_TRUE(h.IsAlive());
   EXPECT_EQ(h.HpRemaining(), h.HpMax());
+  EXPECT_TRUE(h.IsUntouchable());
   Advance(MainCharacter::ReviveUntouchableSeconds + 0.1);
+  EXPECT_FALSE(h.IsUntouchable());
 
   h.TakeDamage(nullptr, 150, 0, 1.5f, SkillName::NONE);
   Post(EventID::CHARACTER_REVIVE);
