@@ -25,6 +25,8 @@ const char* const kUsage =
     "  --content DIR         the content folder (default: the source tree's)\n"
     "  --profile DIR         the folder of the saved profile (default: the user's data folder)\n"
     "  --videos OUTCOME      every rewarded video goes one way: earn, nofill, fail or close\n"
+    "  --size WxH            the window's size, or the headless frame's (default 450x900)\n"
+    "  --safe-area T,B       pixels a phone's notch and home bar keep clear at the top and bottom\n"
     "  --lang CODE           the language of the texts: en or vi (default: the system's)\n"
     "  --check-content       load every authored file, list every fault, exit 1 on any\n"
     "  --help                this text\n";
@@ -54,6 +56,13 @@ std::optional<engine::VideoOutcome> VideoOutcomeNamed(std::string_view name) {
   return engine::ScriptedRewardedVideo::OutcomeNamed(name);
 }
 
+// Two whole numbers of pixels apart by `separator`: "450x900", "44,34".
+bool ParsePair(std::string_view text, char separator, long long& first, long long& second) {
+  const size_t at = text.find(separator);
+  return at != std::string_view::npos && ParseCount(text.substr(0, at), first) &&
+         ParseCount(text.substr(at + 1), second);
+}
+
 }  // namespace
 
 bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::string& error) {
@@ -67,7 +76,7 @@ bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::strin
     };
     std::string_view v;
     double number = 0;
-    long long count = 0;
+    long long count = 0, other = 0;
     if (arg == "--headless") {
       run.headless = true;
     } else if (arg == "--check-content") {
@@ -106,12 +115,23 @@ bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::strin
       options.profileFolder = v;
     } else if (arg == "--videos" && value(v) && VideoOutcomeNamed(v)) {
       options.videos = VideoOutcomeNamed(v);
+    } else if (arg == "--size" && value(v) && ParsePair(v, 'x', count, other) && count >= 100 && other >= 100 &&
+               count <= 8192 && other <= 8192) {
+      run.width = static_cast<int>(count);
+      run.height = static_cast<int>(other);
+    } else if (arg == "--safe-area" && value(v) && ParsePair(v, ',', count, other)) {
+      options.safeAreaTop = static_cast<float>(count);
+      options.safeAreaBottom = static_cast<float>(other);
     } else if (arg == "--lang" && value(v) && !v.empty()) {
       options.language = v;
     } else {
       error = "bad or unknown switch: " + std::string(arg) + (v.empty() ? "" : " " + std::string(v));
       return false;
     }
+  }
+  if (options.safeAreaTop + options.safeAreaBottom >= run.height) {
+    error = "--safe-area leaves no screen between the notch and the home bar";
+    return false;
   }
   if (!run.recordPath.empty() && run.recordPath == run.replayPath) {
     error = "--record and --replay name the same file";

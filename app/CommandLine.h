@@ -29,6 +29,8 @@ struct ProgramOptions {
   std::optional<engine::VideoOutcome> videos;
   // The texts' language; empty: the system's.
   std::string language;
+  // The screen's top and bottom insets a phone keeps clear (notch, home bar), in pixels.
+  float safeAreaTop = 0, safeAreaBottom = 0;
 };
 
 extern const char* const kUsage;

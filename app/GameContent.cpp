@@ -9,6 +9,8 @@
 #include "demos/InterfaceDemo.h"
 #include "demos/ShowcaseComponents.h"
 #include "battle/BattleComponents.h"
+#include "battle/GameResultUI.h"
+#include "battle/MainUI.h"
 #include "common/GameConfigData.h"
 #include "common/GameConfigReader.h"
 #include "engine/anim/AnimComponents.h"
@@ -73,7 +75,39 @@ nlohmann::json ReadTexts(const std::filesystem::path& file) {
   return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
 }
 
+// The terms a label of a template shows, each with the template that names it.
+void CollectTemplateTerms(const nlohmann::json& node, const std::string& file,
+                          std::vector<std::pair<std::string, std::string>>& terms) {
+  if (node.is_array()) {
+    for (const nlohmann::json& item : node) CollectTemplateTerms(item, file, terms);
+    return;
+  }
+  if (!node.is_object()) return;
+  if (node.value("type", "") == "Label" && node.contains("term") && node["term"].is_string() &&
+      !node["term"].get<std::string>().empty())
+    terms.emplace_back(node["term"].get<std::string>(), file);
+  for (const auto& [key, value] : node.items()) CollectTemplateTerms(value, file, terms);
+}
+
+std::vector<std::pair<std::string, std::string>> TemplateTerms(const std::filesystem::path& resources) {
+  std::vector<std::pair<std::string, std::string>> terms;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(resources, error)) {
+    if (entry.path().extension() != ".json") continue;
+    const nlohmann::json document = ReadTexts(entry.path());
+    CollectTemplateTerms(document, std::filesystem::relative(entry.path(), resources).string(), terms);
+  }
+  return terms;
+}
+
+// The terms the battle screen's code shows.
+constexpr std::string_view kCodeTerms[] = {MainUI::TERM_LEVEL,          MainUI::TERM_MAX_LEVEL,
+                                           MainUI::TERM_BOSS_NAME,      MainUI::TERM_BOSS_ASSAULT,
+                                           MainUI::TERM_SUDDEN_ATTACK,  GameResultUI::TERM_RESULT_WIN,
+                                           GameResultUI::TERM_RESULT_LOSE, GameResultUI::TERM_CHAPTER};
+
 void CheckTerms(const std::filesystem::path& root, const StaticData& data, std::vector<std::string>& faults) {
+  const auto templateTerms = TemplateTerms(root / "Resources");
   for (const char* language : {"en", "vi"}) {
     const std::filesystem::path file = root / "i18n" / (std::string(language) + ".json");
     nlohmann::json texts = ReadTexts(file);
@@ -83,6 +117,12 @@ void CheckTerms(const std::filesystem::path& root, const StaticData& data, std::
     }
     for (const std::string& term : TermsOfStaticData(data))
       if (!texts.contains(term)) faults.push_back(file.string() + ": no text for the term '" + term + "'");
+    for (const auto& [term, usedBy] : templateTerms)
+      if (!texts.contains(term))
+        faults.push_back(file.string() + ": no text for the term '" + term + "' that " + usedBy + " shows");
+    for (std::string_view term : kCodeTerms)
+      if (!texts.contains(std::string(term)))
+        faults.push_back(file.string() + ": no text for the term '" + std::string(term) + "' the battle screen shows");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/GamePlay.h"
 
 #include "engine/core/World.h"
+#include "engine/input/VirtualJoysticks.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -15,6 +16,8 @@ constexpr const char* kSceneTemplates[] = {"Map/Camera", "Map/Floor", "Scenes/Ba
 }  // namespace
 
 void RegisterGamePlay(engine::World& world, std::function<void(const RunSummary&)> runEnded) {
+  // The hero's thumb stick; the battle screen draws it and sizes its reach.
+  world.System<engine::VirtualJoysticks>().Add("Movement");
   world.System<engine::PoolManager>();
   world.System<engine::TweenManager>();
   world.System<engine::PhysicsWorld>();

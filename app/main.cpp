@@ -16,10 +16,11 @@
 #include "app/ProgramServices.h"
 #include "demos/Showcase.h"
 #include "demos/TestArena.h"
-#include "battle/ButtonLearnSkill.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/driver/Application.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/UiSystem.h"
 #include "progression/GameDynamicData.h"
 
 namespace {
@@ -68,9 +69,10 @@ int main(int argc, char** argv) {
   if (!app.Start() || !content.Prepare()) return 1;
   services.Open(options);
   engine::World& world = app.world();
+  world.System<engine::UiSystem>().SetSafeAreaInsets({.top = options.safeAreaTop, .bottom = options.safeAreaBottom});
   content.AttachAtlas(world, app.renderer());
   services.Attach(world);
-  swarmbreak::ButtonLearnSkill::Texts = &services.texts();
+  engine::Localization::UseCurrent(&services.texts());
   content.LoadTuning(options.tuningFile);
   if (!options.positionLogPath.empty() && !world.System<swarmbreak::PositionLog>().Open(options.positionLogPath))
     return 1;

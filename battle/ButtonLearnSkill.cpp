@@ -95,10 +95,13 @@ void ButtonLearnSkill::ShowBackground(const SkillData& skill) {
 }
 
 void ButtonLearnSkill::ShowTexts(const SkillData& skill, int level) {
-  if (tmpSkillName) tmpSkillName->SetText(skill.nameSkill);
+  if (tmpSkillName) tmpSkillName->SetTerm(skill.nameSkill);
   if (!tmpContent) return;
   std::string term = level < static_cast<int>(skill.descriptionsLevelup.size()) ? skill.descriptionsLevelup[level] : "";
-  tmpContent->SetText(Texts && !term.empty() ? Texts->Get(term) : term);
+  if (term.empty())
+    tmpContent->SetText("");
+  else
+    tmpContent->SetTerm(term);
 }
 
 void ButtonLearnSkill::ShowEvolutionPartners() {

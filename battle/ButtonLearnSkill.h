@@ -22,10 +22,6 @@ struct SkillData;
 // background by kind (weapon, bonus, evolution). Tapping it picks the skill.
 class ButtonLearnSkill : public engine::Component {
  public:
-  // The texts of the player's language; start-up sets it. Without it the
-  // level descriptions show their terms.
-  static inline const engine::Localization* Texts = nullptr;
-
   static void Fields(engine::FieldList<ButtonLearnSkill>& f);
 
   void Init(SkillName type, std::function<void()> actionSelectSkill);

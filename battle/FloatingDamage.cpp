@@ -1,5 +1,8 @@
 #include "battle/FloatingDamage.h"
 
+#include <cmath>
+
+
 #include "progression/GameDynamicData.h"
 #include "common/StringConst.h"
 #include "engine/core/Clock.h"
@@ -19,7 +22,8 @@ void FloatingDamage::Fields(engine::FieldList<FloatingDamage>& f) {
       .Field("lifeTime", &FloatingDamage::lifeTime)
       .Field("delayTime", &FloatingDamage::delayTime)
       .Field("speedMoveUp", &FloatingDamage::speedMoveUp)
-      .Field("fadeAlpha", &FloatingDamage::fadeAlpha);
+      .Field("fadeAlpha", &FloatingDamage::fadeAlpha)
+      .Field("footprint", &FloatingDamage::footprint);
 }
 
 void FloatingDamage::Awake() {
@@ -46,7 +50,7 @@ void FloatingDamage::OnSpawned() {
   const float dx = engine::Random::Range(-0.15f, 0.15f);
   const float dy = engine::Random::Range(-0.1f, 0.1f);
   const engine::Vec3 at = transform().position();
-  transform().SetPosition({at.x + dx, at.y + dy, 0});
+  transform().SetPosition(ClearOfOtherNumbers({at.x + dx, at.y + dy, 0}));
   spawnTime_ = engine::Time::time();
   shown_ = true;
 
@@ -64,6 +68,27 @@ void FloatingDamage::Update() {
   if (!shown_) return;
   transform().Translate({0, speedMoveUp * engine::Time::deltaTime(), 0});
   if (engine::Time::time() - spawnTime_ > lifeTime) ReturnToPool();
+}
+
+// A few steps up at most: in a thick crowd a number may still overlap one
+// far above rather than climb off the screen.
+engine::Vec3 FloatingDamage::ClearOfOtherNumbers(engine::Vec3 at) {
+  constexpr int MaxSteps = 4;
+  const auto& shown = world().System<engine::PoolManager>().Spawned(StringConst::POOL_PROPS_NAME);
+  for (int step = 0; step < MaxSteps; ++step) {
+    const engine::Entity* below = nullptr;
+    for (const engine::Entity* other : shown) {
+      if (other == &entity()) continue;
+      const engine::Vec3 p = other->transform().position();
+      if (std::abs(p.x - at.x) < footprint.x && std::abs(p.y - at.y) < footprint.y) {
+        below = other;
+        break;
+      }
+    }
+    if (!below) break;
+    at.y = below->transform().position().y + footprint.y;
+  }
+  return at;
 }
 
 void FloatingDamage::ReturnToPool() {

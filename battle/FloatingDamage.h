@@ -28,9 +28,13 @@ class FloatingDamage : public engine::Component {
   float delayTime = 0.15f;  // before the fade starts
   float speedMoveUp = 0.5f;  // units per second
   float fadeAlpha = 0.3f;    // where the fade ends
+  // The room one number takes, in world units: a number that would land on
+  // another one still showing steps up above it.
+  engine::Vec2 footprint{0.4f, 0.24f};
 
  private:
   void ReturnToPool();
+  engine::Vec3 ClearOfOtherNumbers(engine::Vec3 at);
 
   engine::Vec3 originScale_ = engine::Vec3::One();
   engine::Color originColor_;

@@ -10,6 +10,7 @@
 #include "common/Extensions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "engine/i18n/Localization.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -58,6 +59,14 @@ std::string GameResultUI::FormatKillCount(int kills) {
   return kills >= 0 && kills < 10 ? "0" + std::to_string(kills) : Extensions::Grouped(kills);
 }
 
+// "Chapter 2" in the player's language.
+std::string GameResultUI::ChapterTitle(int chapter) {
+  std::string title = engine::Localization::Text(TERM_CHAPTER, std::string(STR_CHAPTER) + "{0}");
+  const size_t at = title.find("{0}");
+  const std::string number = std::to_string(chapter);
+  return at == std::string::npos ? title + number : title.replace(at, 3, number);
+}
+
 // The same minutes and seconds as the battle timer.
 std::string GameResultUI::FormatDuration(float seconds) { return MainUI::FormatRunTime(seconds); }
 
@@ -84,21 +93,21 @@ void GameResultUI::UpdateUI() {
   ShowAll(winObjects, won);
   ShowAll(loseObjects, !won);
   if (btnRewardX2) btnRewardX2->entity().SetActive(won && !rewardsMultiplied_);
-  SetText(tmpResult, std::string(won ? STR_RESULT_WIN : STR_RESULT_LOSE));
+  SetText(tmpResult, won ? engine::Localization::Text(TERM_RESULT_WIN, STR_RESULT_WIN)
+                         : engine::Localization::Text(TERM_RESULT_LOSE, STR_RESULT_LOSE));
 
   const bool campaign = GameDynamicData::CurGameMode == GameMode::CAMPAIGN;
   if (tmpChapter) {
     tmpChapter->entity().SetActive(campaign);
-    if (campaign) tmpChapter->SetText(std::string(STR_CHAPTER) + std::to_string(GameDynamicData::SelectChapterLevel));
+    if (campaign) tmpChapter->SetText(ChapterTitle(GameDynamicData::SelectChapterLevel));
   }
 
-  const float played = InGameManager::Instance() ? InGameManager::Instance()->TotalTimePlay : 0;
-  SetText(tmpSurviveTime, FormatDuration(played));
+  // One rounding for the run's time and the best one, the profile's own.
+  const int played = Extensions::SurvivalSeconds(InGameManager::Instance() ? InGameManager::Instance()->TotalTimePlay : 0);
+  SetText(tmpSurviveTime, FormatDuration(static_cast<float>(played)));
   const PlayerSaveData* profile = Profile();
   const int saved = profile ? profile->GetBestTimeSurviveByChapter(GameDynamicData::SelectChapterLevel) : 0;
-  // Whole seconds with halves to the even neighbour, as the run records its times.
-  const float best = std::max(static_cast<float>(saved), std::nearbyint(played));
-  SetText(tmpBestSurviveTime, FormatDuration(best));
+  SetText(tmpBestSurviveTime, FormatDuration(static_cast<float>(std::max(saved, played))));
   SetText(tmpKillCount, FormatKillCount(GameDynamicData::KillCount));
 
   ShowRewardRows();

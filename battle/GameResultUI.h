@@ -28,6 +28,11 @@ class GameResultUI : public PopupUI {
   static constexpr std::string_view STR_RESULT_WIN = "Completed Mission";
   static constexpr std::string_view STR_RESULT_LOSE = "DEFEATED";
   static constexpr std::string_view STR_CHAPTER = "Chapter ";
+  static constexpr std::string_view TERM_RESULT_WIN = "Battle/RESULT_WIN";
+  static constexpr std::string_view TERM_RESULT_LOSE = "Battle/RESULT_LOSE";
+  static constexpr std::string_view TERM_CHAPTER = "Battle/CHAPTER";
+
+  static std::string ChapterTitle(int chapter);
 
   static void Fields(engine::FieldList<GameResultUI>& f);
 

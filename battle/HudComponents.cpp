@@ -4,6 +4,7 @@
 #include "battle/ElementSkillLearned.h"
 #include "battle/GameResultUI.h"
 #include "battle/ItemRewardFinishGame.h"
+#include "battle/JoystickView.h"
 #include "battle/MainUI.h"
 #include "battle/PauseUI.h"
 #include "battle/PopupLearnSkill.h"
@@ -22,6 +23,7 @@ void RegisterHudComponents() {
   registry.Add<PauseUI>("PauseUI");
   registry.Add<GameResultUI>("GameResultUI");
   registry.Add<ItemRewardFinishGame>("ItemRewardFinishGame");
+  registry.Add<JoystickView>("JoystickView");
 }
 
 }  // namespace swarmbreak

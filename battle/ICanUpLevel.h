@@ -10,6 +10,8 @@ class ICanUpLevel {
   virtual int CurrentExp() const = 0;
   virtual int CurrentLevel() const = 0;
   virtual int NextLevelExp() const = 0;
+  // At the level cap no experience raises the level any more.
+  virtual bool IsMaxLevel() const { return false; }
 };
 
 }  // namespace swarmbreak

@@ -5,6 +5,7 @@
 
 #include "progression/GameDynamicData.h"
 #include "common/EventDispatcher.h"
+#include "common/Extensions.h"
 #include "common/StringConst.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
@@ -25,7 +26,6 @@ engine::AnalyticsService*& Analytics() {
 
 // Survival times are whole seconds, rounded to the nearest with halves to the
 // even neighbour (12.5 s is 12, 13.5 s is 14), as every stat rounding is.
-int WholeSeconds(float seconds) { return static_cast<int>(std::nearbyint(seconds)); }
 }  // namespace
 
 void InGameManager::Fields(engine::FieldList<InGameManager>& f) { f.Field("prefabFlash", &InGameManager::prefabFlash); }
@@ -154,7 +154,7 @@ void InGameManager::UpdateBestTime() {
   const int index = chapter - 1;
   // A chapter beyond the stored array keeps no time and earns no notice.
   if (index < 0 || index >= static_cast<int>(profile->ChapterSurviveTime.size())) return;
-  const int seconds = WholeSeconds(TotalTimePlay);
+  const int seconds = Extensions::SurvivalSeconds(TotalTimePlay);
   if (profile->GetBestTimeSurviveByChapter(chapter) >= seconds) return;
   profile->SetBestTimeSurvive(chapter, seconds);
   EventDispatcher::Instance().PostEvent(this, EventID::USER_NEW_BEST_TIME_CHAPTER);

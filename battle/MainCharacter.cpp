@@ -1,6 +1,7 @@
 #include "battle/MainCharacter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "battle/CharacterStatusHelper.h"
@@ -10,6 +11,7 @@
 #include "common/GameConfigData.h"
 #include "common/StringConst.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/input/Joystick.h"
@@ -20,6 +22,7 @@
 #include "engine/pool/PoolManager.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 
@@ -55,6 +58,10 @@ void MainCharacter::Fields(engine::FieldList<MainCharacter>& f) {
 
 void MainCharacter::Awake() {
   UnitBase::Awake();
+  if (const engine::Template* taken = engine::TemplateLibrary::Instance().Load(PathDamageTaken)) {
+    prefabFloatingDamage = taken;
+    prefabFloatingDamageCritical = taken;
+  }
   GameDynamicData::mainCharacter = this;
 }
 
@@ -115,6 +122,7 @@ float MainCharacter::CurrentMoveSpeed() const {
 int MainCharacter::GetAttack() { return CharacterStatusHelper::Nearest(Bonus().AttackRatio * unitStatus.Attack); }
 
 void MainCharacter::Update() {
+  ShowUntouchable();
   const engine::Joystick* stick = engine::Joystick::Get("Movement");
   const engine::Vec2 axes = stick ? stick->axes() : engine::Vec2();
   const float length = axes.Magnitude();
@@ -158,6 +166,7 @@ void MainCharacter::InflictDamage(float skillMulplyDamage, UnitBase* victim, Ski
 }
 
 void MainCharacter::TakeDamage(UnitBase*, int attack, int criticalChance, float criticalDamage, SkillName) {
+  if (IsUntouchable()) return;
   if (!TakeReducedDamage(attack, criticalChance, criticalDamage, Bonus().ReduceDamage)) return;
   if (IsAlive())
     ShowHurt();
@@ -190,6 +199,20 @@ void MainCharacter::Revive() {
   hasRevived_ = true;
   SetHpRemaining(HpMax());
   SetAnimMove(false, true);
+  // A real second chance: a short untouchable spell, and the crowd standing
+  // on the hero blown away with the bomb's flash.
+  untouchableUntil_ = engine::Time::time() + ReviveUntouchableSeconds;
+  EventDispatcher::Instance().PostEvent(this, EventID::CHARACTER_TAKE_BOMB);
+}
+
+bool MainCharacter::IsUntouchable() const { return engine::Time::time() < untouchableUntil_; }
+
+// The untouchable hero blinks, so the player sees how long the spell lasts.
+void MainCharacter::ShowUntouchable() {
+  if (!skeAnim || untouchableUntil_ < 0) return;
+  const bool blinking = IsUntouchable();
+  skeAnim->color.a = blinking && std::fmod(engine::Time::time() * UntouchableBlinksPerSecond, 1.0f) < 0.5f ? 0.35f : 1;
+  if (!blinking) untouchableUntil_ = -1;
 }
 
 void MainCharacter::OnSkillLevelUpAfter(engine::Component*, const EventParam&) {
@@ -225,6 +248,8 @@ void MainCharacter::CollectItem(DropItem itemType, int amount) {
 
 void MainCharacter::CollectExp(int amount) {
   if (!IsAlive()) return;
+  // Past the level cap a gem is still worth picking up: it counts as gold.
+  if (IsMaxLevel()) return CollectGold(amount);
   currExp += amount * GameConfigData::Instance()->MultiplyExp;
   // A level that costs nothing would never be left.
   for (int cost = NextLevelExp(); cost > 0 && currExp >= cost; cost = NextLevelExp()) {

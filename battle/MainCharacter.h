@@ -2,6 +2,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/ICanUpLevel.h"
@@ -53,6 +54,12 @@ class MainCharacter : public UnitBase, public ICanUpLevel {
   static constexpr float LevelUpEffectSeconds = 0.5f;
   static constexpr float MeatHealing = 0.3f;
   static constexpr float DeathAnimationSpeed = 2;
+  // The hero's own wounds show in red, apart from the damage it deals.
+  static constexpr std::string_view PathDamageTaken = "Props/FloatingDamageTaken";
+  // A revived hero is untouchable this long (game time), so the crowd that
+  // killed it cannot kill it again before the player can steer away.
+  static constexpr float ReviveUntouchableSeconds = 3;
+  static constexpr float UntouchableBlinksPerSecond = 6;
   static constexpr float HurtPulseStrength = 0.5f;
   static constexpr std::chrono::milliseconds HurtPulseLength{40};
 
@@ -69,6 +76,8 @@ class MainCharacter : public UnitBase, public ICanUpLevel {
   void Move() override;
   void Die() override;
   void Revive() override;
+  bool IsUntouchable() const;
+  void ShowUntouchable();
   void InflictDamage(float skillMulplyDamage, UnitBase* victim, SkillName skill) override;
   void TakeDamage(UnitBase* owner, int attack, int criticalChance, float criticalDamage, SkillName skill) override;
 
@@ -76,6 +85,7 @@ class MainCharacter : public UnitBase, public ICanUpLevel {
   int CurrentLevel() const override { return level; }
   // nearest(BonusExp × the cost of this level); the last two levels cost the same.
   int NextLevelExp() const override;
+  bool IsMaxLevel() const override { return level >= maxLevel; }
 
   // The effect of a pick-up arriving at the collector.
   void CollectItem(DropItem itemType, int amount);
@@ -118,6 +128,7 @@ class MainCharacter : public UnitBase, public ICanUpLevel {
   void AddAccountExp(int amount);
 
   bool hasRevived_ = false;
+  float untouchableUntil_ = -1;
 };
 
 }  // namespace swarmbreak

@@ -14,6 +14,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
+#include "engine/i18n/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -72,6 +73,10 @@ void MainUI::Update() {
     ShowCounters();
   }
   if (!character) FindCharacter();
+  if (holdFullBar_ && engine::Time::timeScale() > 0) {
+    holdFullBar_ = false;
+    ShowExpFill();
+  }
   // The video chest of the chapter's end gives play back as it closes: the
   // result screen takes over in that same frame, before any game time runs.
   if (resultAfterChest_ && engine::Time::timeScale() > 0) {
@@ -88,7 +93,18 @@ void MainUI::FindCharacter() {
 }
 
 void MainUI::ShowLevel() {
-  SetText(tmpLevel, std::string(STR_LEVEL) + Extensions::ToShortString(character->CurrentLevel()));
+  if (character->IsMaxLevel()) {
+    SetText(tmpLevel, engine::Localization::Text(TERM_MAX_LEVEL, STR_MAX_LEVEL));
+    SetFill(barExp, 1);
+    return;
+  }
+  SetText(tmpLevel, engine::Localization::Text(TERM_LEVEL, STR_LEVEL) + Extensions::ToShortString(character->CurrentLevel()));
+}
+
+// A hero at the level cap keeps a full bar: nothing is left to fill.
+void MainUI::ShowExpFill() {
+  const bool full = holdFullBar_ || (character && character->IsMaxLevel());
+  SetFill(barExp, full ? 1 : curFillAmount);
 }
 
 void MainUI::ShowCounters() {
@@ -141,10 +157,11 @@ void MainUI::OnTakeExp(engine::Component*, const EventParam&) {
   if (!character) FindCharacter();
   if (!character || character->NextLevelExp() <= 0) return;
   curFillAmount = static_cast<float>(character->CurrentExp()) / static_cast<float>(character->NextLevelExp());
-  SetFill(barExp, curFillAmount);
+  ShowExpFill();
 }
 
 void MainUI::OnLevelUp(engine::Component*, const EventParam&) {
+  holdFullBar_ = true;
   SetFill(barExp, 1);
   if (!character) FindCharacter();
   if (character) ShowLevel();
@@ -188,7 +205,7 @@ engine::Routine MainUI::DeathRoutine() {
 
 void MainUI::OnBossAppear(engine::Component*, const EventParam&) {
   UpdateStateBar(true);
-  SetText(tmpBossName, std::string(STR_BOSS_NAME));
+  SetText(tmpBossName, engine::Localization::Text(TERM_BOSS_NAME, STR_BOSS_NAME));
 }
 
 void MainUI::OnBossTakeDamage(engine::Component*, const EventParam& param) {
@@ -209,11 +226,11 @@ void MainUI::OnTakeGold(engine::Component*, const EventParam&) {
 }
 
 void MainUI::OnWarningBossAssault(engine::Component*, const EventParam&) {
-  StartRoutine(WarningRoutine(std::string(STR_WARNING_BOSS_ASSAULT), 0.2f, 8, 5000));
+  StartRoutine(WarningRoutine(engine::Localization::Text(TERM_BOSS_ASSAULT, STR_WARNING_BOSS_ASSAULT), 0.2f, 8, 5000));
 }
 
 void MainUI::OnWarningSuddenAttack(engine::Component*, const EventParam&) {
-  StartRoutine(WarningRoutine(std::string(STR_WARNING_SUDDEN_ATTACK), 1.0f, 6, 3000));
+  StartRoutine(WarningRoutine(engine::Localization::Text(TERM_SUDDEN_ATTACK, STR_WARNING_SUDDEN_ATTACK), 1.0f, 6, 3000));
 }
 
 engine::Routine MainUI::WarningRoutine(std::string text, float backgroundAlpha, int loops, float realMs) {

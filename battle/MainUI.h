@@ -34,6 +34,13 @@ class MainUI : public IManagerUI {
   static constexpr std::string_view STR_LEVEL = "Lv.";
   static constexpr std::string_view STR_BOSS_NAME = "Boss-A";
   static constexpr std::string_view STR_NO_BOSS = "---";
+  static constexpr std::string_view STR_MAX_LEVEL = "MAX";
+  // The terms of the texts above in the player's language.
+  static constexpr std::string_view TERM_LEVEL = "Battle/LEVEL_SHORT";
+  static constexpr std::string_view TERM_MAX_LEVEL = "Battle/MAX_LEVEL";
+  static constexpr std::string_view TERM_BOSS_NAME = "Battle/BOSS_NAME";
+  static constexpr std::string_view TERM_BOSS_ASSAULT = "Battle/BOSS_ASSAULT";
+  static constexpr std::string_view TERM_SUDDEN_ATTACK = "Battle/SUDDEN_ATTACK";
   static constexpr float DeathDelayMs = 1200;
 
   static void Fields(engine::FieldList<MainUI>& f);
@@ -93,7 +100,12 @@ class MainUI : public IManagerUI {
   // The banner blinks for `realMs` of real time; its tweens run on game time.
   engine::Routine WarningRoutine(std::string text, float backgroundAlpha, int loops, float realMs);
 
+  void ShowExpFill();
+
   bool started_ = false;
+  // The bar stays full while the chooser of a level-up is open; the
+  // experience past the new level shows once play resumes.
+  bool holdFullBar_ = false;
   bool resultAfterChest_ = false;
   engine::Color warningBackground_;
   engine::Color warningText_;

@@ -1,10 +1,12 @@
 #include "battle/PopupLearnSkill.h"
 
 #include "battle/ButtonLearnSkill.h"
+#include "battle/MainUI.h"
 #include "battle/SkillHandle.h"
 #include "common/Extensions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -95,7 +97,7 @@ void PopupLearnSkill::ShowRow(const std::vector<engine::Image*>& icons, const st
     icons[i]->entity().SetActive(true);
     if (const SkillData* skill = catalogue ? catalogue->GetSkill(learned[i]) : nullptr) icons[i]->sprite = skill->spriteIcon;
     const int level = SkillHandle::RunProgress ? SkillHandle::RunProgress->GetLevelSkill(learned[i]) : 0;
-    if (i < labels.size() && labels[i]) labels[i]->SetText("Lv." + Extensions::ToShortString(level));
+    if (i < labels.size() && labels[i]) labels[i]->SetText(engine::Localization::Text(MainUI::TERM_LEVEL, MainUI::STR_LEVEL) + Extensions::ToShortString(level));
   }
 }
 

@@ -44,6 +44,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/driver/Application.h"
+#include "engine/i18n/Localization.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
@@ -170,7 +171,7 @@ class Battle {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     content_.AttachAtlas(world, renderer_);
     services_.Attach(world);
-    ButtonLearnSkill::Texts = &services_.texts();
+    engine::Localization::UseCurrent(&services_.texts());
     content_.LoadTuning();
     world.System<AutoPicker>();
     PhaseMarkAt<PhaseMark::Place::First>::phases = &phases_;

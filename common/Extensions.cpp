@@ -78,6 +78,10 @@ std::string Extensions::MinToHoursString(int minutes) {
   return std::to_string(minutes / 60) + " hour(s) and " + std::to_string(minutes % 60) + " minute(s)";
 }
 
+int Extensions::SurvivalSeconds(float seconds) {
+  return seconds > 0 ? static_cast<int>(std::nearbyint(seconds)) : 0;
+}
+
 void Extensions::MoveTransformWithoutPhysic(engine::Transform& transform, engine::Vec2 direction, float speed) {
   Move(transform, direction, speed, engine::Time::deltaTime());
 }

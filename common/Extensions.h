@@ -28,6 +28,10 @@ class Extensions {
   static std::string ToShortString(float num);
   // 480 -> "8 hour(s) and 0 minute(s)".
   static std::string MinToHoursString(int minutes);
+  // A survival time as the profile stores it: whole seconds, halves to the
+  // even neighbour. Every screen that shows a run's time rounds through it,
+  // so the result screen and the campaign screen agree on the same run.
+  static int SurvivalSeconds(float seconds);
   // The number in full with the current thousands separator.
   static std::string Grouped(int64_t num);
 

@@ -36,8 +36,11 @@ void ChestRewardUI_RV::OnDestroy() {
 void ChestRewardUI_RV::Open() {
   if (!PrepareChest()) return;
   PopupUI::Open();
+  // The way past the video shows at once: a player who does not want it
+  // need not sit through the first card to say so.
+  Show(btnSkip, true);
   resultData = GetResultSkill(1);
-  if (resultData.empty()) return Show(btnSkip, true);
+  if (resultData.empty()) return;
   ShowResult(0);
   indexShow = 1;
 }
@@ -51,8 +54,13 @@ void ChestRewardUI_RV::OnNextSingleItem() {
 
 void ChestRewardUI_RV::OnClickSkip() {
   const bool wasEnd = isEndReward;
+  // A card still coming out of the chest is skipped as well: its skill is
+  // already learned, and the layout of all cards shows it.
+  if (!wasEnd && !canSkip) {
+    StopAllRoutines();
+    canSkip = true;
+  }
   ChestRewardUI::OnClickSkip();
-  // A press the chest ignored (a card still coming) keeps the way out.
   if (wasEnd || !isEndReward) return;
   Show(btnSkip, false);
   Show(btnRV, false);

@@ -24,8 +24,7 @@ const SkillData* RecordOf(SkillName skill) {
 
 // The chest reads its texts in the player's language, as the skill chooser does.
 std::string Localized(const std::string& term) {
-  const engine::Localization* texts = ButtonLearnSkill::Texts;
-  return texts && !term.empty() ? texts->Get(term) : term;
+  return term.empty() ? term : engine::Localization::Text(term);
 }
 
 }  // namespace

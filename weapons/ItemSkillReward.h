@@ -27,7 +27,7 @@ class ItemSkillReward : public engine::Component {
  public:
   static constexpr float SpinDegrees = 720;
   static constexpr float SpinSeconds = 0.8f;
-  static constexpr float RiseToY = 150;
+  static constexpr float RiseToY = 250;  // clear of the open chest's lid
   static constexpr float RiseSeconds = 1.2f;
   static constexpr float SlideSeconds = 0.3f;
   static constexpr float ReadMs = 3000;

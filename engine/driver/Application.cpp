@@ -56,15 +56,15 @@ bool Application::Start() {
   if (!options_.recordPath.empty() && !driver_->StartRecording(options_.recordPath, seed)) return false;
   Random::Seed(seed);
 
-  int w = kWindowWidth, h = kWindowHeight;
+  int w = options_.width, h = options_.height;
   if (window_) SDL_GetWindowSize(window_, &w, &h);
   driver_->Queue({InputEventType::ScreenSize, static_cast<float>(w), static_cast<float>(h)});
   return true;
 }
 
 bool Application::StartVideo() {
-  window_ = SDL_CreateWindow("Swarmbreak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
-                             SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow("Swarmbreak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, SDL_WINDOW_RESIZABLE);
   if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   // Without a GPU (a virtual X display) the software renderer still works.
   if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -78,7 +78,7 @@ bool Application::StartVideo() {
 bool Application::StartOffscreen() {
   // Headless runs draw nothing unless asked for a picture.
   if (options_.screenshotPath.empty()) return true;
-  offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, kWindowWidth, kWindowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (offscreen_) renderer_ = SDL_CreateSoftwareRenderer(offscreen_);
   if (!renderer_) {
     Log::Error(std::string("No off-screen renderer: ") + SDL_GetError());

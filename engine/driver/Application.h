@@ -17,8 +17,9 @@ class World;
 // renderer, and the frame loop that feeds the frame driver.
 class Application {
  public:
-  static constexpr int kWindowWidth = 450;
-  static constexpr int kWindowHeight = 900;
+  // The window's size unless asked for another.
+  static constexpr int kWindowWidth = RunOptions{}.width;
+  static constexpr int kWindowHeight = RunOptions{}.height;
 
   explicit Application(RunOptions options);
   ~Application();

@@ -17,6 +17,9 @@ struct RunOptions {
   std::string screenshotPath;
   // Game seconds at which the screenshot is taken.
   double screenshotAt = 0;
+  // The window's size at start, or the headless frame's, in pixels.
+  int width = 450;
+  int height = 900;
 };
 
 }  // namespace engine

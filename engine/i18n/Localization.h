@@ -23,6 +23,18 @@ class Localization {
   const std::string& Language() const { return language_; }
 
   std::string Get(std::string_view term) const;
+  bool Has(std::string_view term) const { return texts_.contains(std::string(term)); }
+
+  // The texts the screens show, set once by the program (null in tests that
+  // set none: terms then show as themselves).
+  static const Localization* Current() { return current_; }
+  static void UseCurrent(const Localization* texts) { current_ = texts; }
+  // The current language's text of `term`, or the term itself.
+  static std::string Text(std::string_view term) { return current_ ? current_->Get(term) : std::string(term); }
+  // The same, with the words to show when there are no texts at all.
+  static std::string Text(std::string_view term, std::string_view fallback) {
+    return current_ ? current_->Get(term) : std::string(fallback);
+  }
 
   // The player's preferred language as the system reports it ("vi", "en", …),
   // or English when the system says nothing.
@@ -35,6 +47,7 @@ class Localization {
   std::string language_;
   std::unordered_map<std::string, std::string> texts_;
   mutable std::set<std::string, std::less<>> reportedMissing_;
+  static inline const Localization* current_ = nullptr;
 };
 
 }  // namespace engine

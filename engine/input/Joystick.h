@@ -37,6 +37,9 @@ class Joystick {
   Vec2 basePosition() const { return base_; }
   Vec2 knobPosition() const { return knob_; }
   float radius() const { return settings_.radius; }
+  // The stick's reach follows the screen's scale, so it feels the same on
+  // every phone.
+  void SetRadius(float pixels) { settings_.radius = pixels > 1 ? pixels : 1; }
 
   void Update(const Input& input);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Entity.h"
 #include "engine/templates/FieldCodec.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -21,12 +22,18 @@ void Button::Click() {
 
 Color Button::SubtreeTint() const {
   if (!interactable) return disabledTint;
-  return pressed_ ? pressedTint : Color::White();
+  return pressed_ && fingerOver_ ? pressedTint : Color::White();
+}
+
+void Button::OnDrag(const PointerEvent& event) {
+  const RectTransform* rect = rectTransform();
+  fingerOver_ = rect && rect->canvasRect().Contains(event.canvasPosition);
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
   if (!interactable) return;
   pressed_ = true;
+  fingerOver_ = true;
   Punch();
 }
 

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// A pressable widget. A press greys it a little and punches its scale; lifting
-// the finger over it runs its click handlers in the order they were added.
+// A pressable widget. A press greys it a little (while the finger is over it)
+// and punches its scale; lifting the finger over it runs its click handlers
+// in the order they were added.
 // A button that is not interactable is drawn greyed out and ignores presses
 // (it still keeps them from what lies below). Presses come through the
 // raycast targets of its entity and its children: usually its own image.
@@ -36,6 +37,7 @@ class Button : public UiBehaviour, public PointerHandler {
 
   Color SubtreeTint() const override;
   void OnPointerDown(const PointerEvent&) override;
+  void OnDrag(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent&, bool over) override;
   void OnPointerCancel() override;
   void OnDisable() override;
@@ -45,6 +47,9 @@ class Button : public UiBehaviour, public PointerHandler {
 
   std::vector<ClickHandler> handlers_;
   bool pressed_ = false;
+  // A finger that slides off a button no longer presses it: it looks as it
+  // rests (not greyed as if it were disabled) until the finger comes back.
+  bool fingerOver_ = false;
   bool punching_ = false;
   Vec3 restScale_ = Vec3::One();
 };

@@ -11,10 +11,15 @@ namespace engine {
 // screen's width, 1 its height, values between blend the two (in log scale,
 // so halfway treats shrinking and growing alike). Canvas units are
 // screen pixels divided by the scale, with y up from the lower-left corner.
+// A portrait screen keeps to `maxAspect`: on a wider window it fills a
+// centred column of that width to height, so a landscape window shows the
+// portrait screen in the middle instead of stretching it sideways.
 class Canvas : public UiBehaviour {
  public:
   Vec2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0;
+  // Width over height at most; 0 lets the canvas take any shape.
+  float maxAspect = 0;
   // Higher orders are drawn over lower ones and take presses first.
   int sortingOrder = 0;
 
@@ -28,18 +33,22 @@ class Canvas : public UiBehaviour {
   // The whole canvas in canvas units.
   Vec2 size() const { return size_; }
   Vec2 screenSize() const { return screen_; }
+  // The screen pixels the canvas covers, from the top left.
+  float screenLeft() const { return left_; }
+  float screenWidth() const { return size_.x * scale_; }
   // The safe-area insets in canvas units.
   const UiPadding& safeInsets() const { return insets_; }
 
   // Screen pixels are measured from the top left with y down.
-  Vec2 CanvasToScreen(Vec2 p) const { return {p.x * scale_, screen_.y - p.y * scale_}; }
-  Vec2 ScreenToCanvas(Vec2 p) const { return {p.x / scale_, (screen_.y - p.y) / scale_}; }
+  Vec2 CanvasToScreen(Vec2 p) const { return {left_ + p.x * scale_, screen_.y - p.y * scale_}; }
+  Vec2 ScreenToCanvas(Vec2 p) const { return {(p.x - left_) / scale_, (screen_.y - p.y) / scale_}; }
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   float scale_ = 1;
+  float left_ = 0;
   Vec2 size_{1080, 1920};
   Vec2 screen_{1080, 1920};
   UiPadding insets_;

@@ -14,7 +14,9 @@ namespace engine {
 // A filled image shows only `fillAmount` of itself: bars, timers, cooldowns.
 class Image : public Graphic {
  public:
-  enum class Type : uint8_t { Simple, Filled };
+  // An ellipse is drawn smooth at any size, in flat colour: a stick's base,
+  // a dot, a ring's fill.
+  enum class Type : uint8_t { Simple, Filled, Ellipse };
 
   // A sprite of the atlas by name; empty draws flat colour.
   std::string sprite;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
-
+#include "engine/i18n/Localization.h"
 #include "engine/templates/FieldCodec.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFonts.h"
@@ -20,7 +20,23 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)
 void Label::Fields(FieldList<Label>& f) {
   f.Include<Graphic>().Field("text", &Label::text).Field("fontSize", &Label::fontSize);
   f.Field("bold", &Label::bold).Field("alignment", &Label::alignment).Field("wrap", &Label::wrap);
-  f.Field("richText", &Label::richText);
+  f.Field("richText", &Label::richText).Field("term", &Label::term);
+  f.Field("bestFit", &Label::bestFit).Field("minFontSize", &Label::minFontSize);
+}
+
+void Label::SetTerm(std::string value) {
+  term = std::move(value);
+  text = Localization::Text(term);
+  resolvedTerm_ = term;
+}
+
+void Label::OnEnable() { ResolveTerm(); }
+
+void Label::ResolveTerm() {
+  if (term.empty() || term == resolvedTerm_) return;
+  // Without any texts (a bare test world) an authored label keeps its words.
+  text = Localization::Text(term, text);
+  resolvedTerm_ = term;
 }
 
 TextLayout Label::Lay(const TextMeasure& measure, float pixelsPerUnit) const {
@@ -47,10 +63,12 @@ void Label::LayInto(const TextMeasure& measure, float pixelsPerUnit, std::vector
 
 void Label::Draw(UiPainter& painter, Color tint) {
   const RectTransform* rect = rectTransform();
+  ResolveTerm();
   if (!rect || text.empty()) return;
   const float ppu = painter.pixelsPerUnit();
-  const int pixelSize = static_cast<int>(std::lround(fontSize * ppu));
   const int wrapPixels = wrap ? static_cast<int>(std::lround(rect->rect().width * ppu)) : 0;
+  int pixelSize = static_cast<int>(std::lround(fontSize * ppu));
+  if (bestFit) pixelSize = FittedPixelSize(painter, pixelSize, rect->rect().size() * ppu);
   SDL_Texture*& texture = painter.TextTextureOf(this);
   // Compared in place: a key made every frame would copy a long text each time.
   const bool unchanged = drawn_.text == text && drawn_.color == color && drawn_.bold == bold &&
@@ -100,6 +118,21 @@ void Label::Render(UiPainter& painter, const Drawn& key, SDL_Texture*& texture) 
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   texturePixels_ = {static_cast<float>(w), static_cast<float>(h)};
   SDL_FreeSurface(block);
+}
+
+int Label::FittedPixelSize(UiPainter& painter, int pixels, Vec2 boxPixels) {
+  if (fit_.text == text && fit_.pixels == pixels && fit_.box == boxPixels) return fit_.fitted;
+  const int smallest = std::max(1, static_cast<int>(std::lround(minFontSize * painter.pixelsPerUnit())));
+  int size = pixels;
+  // A tenth smaller each try: a handful of layouts, once per text and size.
+  while (size > smallest) {
+    const FontMeasure measure(painter.fonts(), size);
+    LayInto(measure, painter.pixelsPerUnit(), runs_, layout_);
+    if (layout_.width() <= boxPixels.x + 0.5f && layout_.height() <= boxPixels.y + 0.5f) break;
+    size = std::max(smallest, std::min(size - 1, static_cast<int>(size * 0.9f)));
+  }
+  fit_ = {text, pixels, boxPixels, size};
+  return size;
 }
 
 void Label::OnDestroy() {

@@ -19,7 +19,14 @@ class Label : public Graphic {
   Label() { raycastTarget = false; }
 
   std::string text;
+  // A localisation term: when set, the label shows the current language's
+  // text of it instead of `text`.
+  std::string term;
   float fontSize = 40;
+  // Shrinks the text, down to `minFontSize`, until it fits the rectangle
+  // (a long name on a card, a long word in another language on a button).
+  bool bestFit = false;
+  float minFontSize = 20;
   bool bold = false;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wrap = true;
@@ -27,7 +34,14 @@ class Label : public Graphic {
 
   static void Fields(FieldList<Label>& f);
 
-  void SetText(std::string value) { text = std::move(value); }
+  void SetText(std::string value) {
+    term.clear();
+    resolvedTerm_.clear();
+    text = std::move(value);
+  }
+  // Shows the current language's text of `value`.
+  void SetTerm(std::string value);
+  void OnEnable() override;
 
   // The text broken into lines at the given pixel size, for `pixelsPerUnit`
   // output pixels per canvas unit.
@@ -46,6 +60,18 @@ class Label : public Graphic {
     int wrapPixels = 0;
   };
   void Render(UiPainter& painter, const Drawn& key, SDL_Texture*& texture);
+  void ResolveTerm();
+  // The largest pixel size, from `pixels` down, at which the text fits
+  // `boxPixels` (wrapped to its width when the label wraps).
+  int FittedPixelSize(UiPainter& painter, int pixels, Vec2 boxPixels);
+  struct Fit {
+    std::string text;
+    int pixels = 0;
+    Vec2 box;
+    int fitted = 0;
+  };
+  Fit fit_;
+  std::string resolvedTerm_;
   void LayInto(const TextMeasure& measure, float pixelsPerUnit, std::vector<RichTextRun>& runs,
                TextLayout& layout) const;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/i18n/Localization.h"
 #include "engine/platform/DesktopRewardedVideo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -123,9 +124,16 @@ void RewardedVideoOverlay::Refresh() {
   progress_->fillAmount = earned || fullSeconds_ <= 0 ? 1.0f : 1.0f - video_->SecondsLeft() / fullSeconds_;
   progress_->color = earned ? kEarned : kCounting;
   seconds_->SetText(earned ? "\xE2\x9C\x93" : std::to_string(secondsLeft));  // a check mark
-  countdown_->SetText(earned ? "<color=#5fcf63>Reward earned!</color>"
-                             : "Reward in <color=#ffb83d>" + std::to_string(secondsLeft) + " s</color>");
+  if (earned) {
+    countdown_->SetText("<color=#5fcf63>" + Localization::Text("Video/REWARD_EARNED", "Reward earned!") + "</color>");
+  } else {
+    std::string text = Localization::Text("Video/REWARD_IN", "Reward in {0}");
+    const std::string seconds = "<color=#ffb83d>" + std::to_string(secondsLeft) + " s</color>";
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, seconds);
+    countdown_->SetText(std::move(text));
+  }
   close_->entity().SetActive(!earned);
+  backdrop_->raycastTarget = !earned;
 }
 
 void RewardedVideoOverlay::Build() {
@@ -140,14 +148,15 @@ void RewardedVideoOverlay::Build() {
   root_ = root->ref();
 
   // The backdrop takes every press, so nothing under the video can be touched.
-  Paint(Stretched(world_, "Backdrop", *root), kBackdrop);
+  backdrop_ = &Paint(Stretched(world_, "Backdrop", *root), kBackdrop);
   RectTransform& safe = Stretched(world_, "Safe", *root);
   safe.entity().AddComponent<SafeArea>();
 
   RectTransform& panel = Card(world_, "Panel", safe.entity(), {0.5f, 0.5f}, {0, 0}, {880, 980}, kCard);
   RectTransform& header = Pinned(world_, "Header", panel.entity(), {0.5f, 1}, {0, -80}, {860, 160});
   Paint(header, kHeader).raycastTarget = false;
-  Write(Stretched(world_, "Title", header.entity()), "Rewarded video", 68, kOutline, true);
+  Write(Stretched(world_, "Title", header.entity()), Localization::Text("Video/TITLE", "Rewarded video"), 68, kOutline,
+        true);
 
   // The "video": a dark screen with the seconds left, and its progress bar.
   RectTransform& screen = Card(world_, "Screen", panel.entity(), {0.5f, 0.5f}, {0, 120}, {760, 400}, kScreen);
@@ -162,7 +171,8 @@ void RewardedVideoOverlay::Build() {
   RectTransform& countdown = Pinned(world_, "Countdown", panel.entity(), {0.5f, 0.5f}, {0, -215}, {820, 90});
   countdown_ = &Write(countdown, "", 60, Color::White(), true);
   RectTransform& hint = Pinned(world_, "Hint", panel.entity(), {0.5f, 0.5f}, {0, -345}, {820, 110});
-  Write(hint, "Watch to the end for your reward.\nClosing early earns nothing.", 38, kHint);
+  Write(hint, Localization::Text("Video/HINT", "Watch to the end for your reward.\nClosing early earns nothing."), 38,
+        kHint);
 
   RectTransform& close = Card(world_, "Close", panel.entity(), {1, 1}, {-20, -20}, {130, 130}, kCloseFace,
                               "white_circle");

@@ -23,8 +23,10 @@ class RewardedVideoOverlay : public WorldSystem {
  public:
   // Drawn over every other canvas.
   static constexpr int kSortingOrder = 30000;
-  // How long the card says the reward is earned before it closes, in real seconds.
-  static constexpr float kEarnedHoldSeconds = 1.2f;
+  // How long the card says the reward is earned before it closes, in real
+  // seconds. The game has its reward by then (a revived hero, fresh offers),
+  // so the card no longer holds presses back and goes soon.
+  static constexpr float kEarnedHoldSeconds = 0.6f;
 
   explicit RewardedVideoOverlay(World& world);
 
@@ -55,6 +57,7 @@ class RewardedVideoOverlay : public WorldSystem {
   EntityRef root_;
   Button* close_ = nullptr;
   Label* countdown_ = nullptr;
+  Image* backdrop_ = nullptr;
   Label* seconds_ = nullptr;
   Image* progress_ = nullptr;
   float earnedFor_ = 0;

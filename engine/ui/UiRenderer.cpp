@@ -23,6 +23,10 @@ void UiRenderer::SetAtlas(const SpriteAtlas* atlas) {
 void UiRenderer::Render() {
   if (!painter_) return;
   ui_.Layout();
+  // A resized window resizes the renderer's output with it.
+  int w = 0, h = 0;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
+    output_ = {static_cast<float>(w), static_cast<float>(h)};
   const Vec2 screen = input_.screenSize();
   const Vec2 outputPerScreen{screen.x > 0 ? output_.x / screen.x : 1, screen.y > 0 ? output_.y / screen.y : 1};
   const Canvas* canvas = nullptr;

@@ -1,5 +1,7 @@
 #include "battle/FloatingDamage.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "tests/battle/UnitFixture.h"
 
@@ -47,6 +49,21 @@ TEST_F(FloatingDamageTest, NumberPopsFadesRisesAndLeavesAfterItsLifeTime) {
   EXPECT_EQ(text->text, "16");
   EXPECT_EQ(text->color, authored);
   EXPECT_EQ(number->transform().localScale(), engine::Vec3::One());
+}
+
+// A quick series of hits on one unit: each number steps up clear of the
+// ones still showing instead of landing on them.
+TEST_F(FloatingDamageTest, NumbersThatWouldLandOnOneAnotherStepUp) {
+  testing::TestHero* hero = testing::UnitWorld::MakeUnit<testing::TestHero>("Hero", {2, 0, 5}, 100);
+  for (int damage : {11, 12, 13}) hero->ShowDamage(damage, false);
+  ASSERT_EQ(Numbers().size(), 3u);
+  const engine::Vec2 footprint = Numbers()[0]->GetComponent<FloatingDamage>()->footprint;
+  for (size_t i = 0; i < Numbers().size(); ++i)
+    for (size_t j = i + 1; j < Numbers().size(); ++j) {
+      const engine::Vec3 a = Numbers()[i]->transform().position(), b = Numbers()[j]->transform().position();
+      EXPECT_TRUE(std::abs(a.x - b.x) >= footprint.x || std::abs(a.y - b.y) >= footprint.y - 1e-4f)
+          << "numbers " << i << " and " << j << " overlap";
+    }
 }
 
 }  // namespace

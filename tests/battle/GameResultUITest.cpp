@@ -96,8 +96,11 @@ TEST_F(GameResultUITest, TimesShowMinutesAndSecondsAndTheBestIsTheRoundedPlayTim
   };
   const Case cases[] = {
       {61 * 60 + 5, 0, "01:05", "01:05"},  // hours are not shown
-      {13.5f, 0, "00:13", "00:14"},       // halves round to even
+      // One rounding for the run and the best, the one the profile stores:
+      // whole seconds, halves to even.
+      {13.5f, 0, "00:14", "00:14"},
       {12.5f, 0, "00:12", "00:12"},
+      {12.6f, 0, "00:13", "00:13"},
       {40, 100, "00:40", "01:40"},
   };
   for (const Case& c : cases) {

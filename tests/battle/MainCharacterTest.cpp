@@ -145,7 +145,7 @@ TEST_F(MainCharacterTest, BonusesRefreshTheMaximumAndKeepTheDamageTaken) {
 
 TEST_F(MainCharacterTest, TheHeroDiesOnceAndComesBackOnlyOnceWithItsProgress) {
   MainCharacter& h = MakeHero();
-  Listen({EventID::CHARACTER_DIE});
+  Listen({EventID::CHARACTER_DIE, EventID::CHARACTER_TAKE_BOMB});
   h.CollectExp(1);  // level 2 with 5 experience
   h.TakeDamage(nullptr, 150, 0, 1.5f, SkillName::NONE);
   h.TakeDamage(nullptr, 10, 0, 1.5f, SkillName::NONE);  // a dead hero takes no more hits
@@ -159,6 +159,15 @@ TEST_F(MainCharacterTest, TheHeroDiesOnceAndComesBackOnlyOnceWithItsProgress) {
   EXPECT_EQ(h.CurrentLevel(), 2);
   EXPECT_EQ(h.CurrentExp(), 5);
   EXPECT_THAT(learned, ElementsAre(SkillName::PISTOL));
+
+  // A second chance: the crowd is blown away and, for a moment, nothing hurts.
+  EXPECT_EQ(Count(EventID::CHARACTER_TAKE_BOMB), 1);
+  h.TakeDamage(nullptr, 150, 0, 1.5f, SkillName::NONE);
+  EXPECT_TRUE(h.IsAlive());
+  EXPECT_EQ(h.HpRemaining(), h.HpMax());
+  EXPECT_TRUE(h.IsUntouchable());
+  Advance(MainCharacter::ReviveUntouchableSeconds + 0.1);
+  EXPECT_FALSE(h.IsUntouchable());
 
   h.TakeDamage(nullptr, 150, 0, 1.5f, SkillName::NONE);
   Post(EventID::CHARACTER_REVIVE);

@@ -109,6 +109,40 @@ TEST_F(MainUIWorld, TwoLevelsFromOnePickUpOpenTheChooserTwiceAndEachLevelGetsIts
   EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
+TEST_F(MainUIWorld, TheExperienceBarIsFullWhileTheChooserIsOpenAndShowsTheRestOnceItCloses) {
+  MainCharacter& hero = MakeHero();
+  MakeScreen();
+  GameConfigData::Instance()->MultiplyExp = 1;
+  const int cost = hero.NextLevelExp();
+  hero.CollectExp(cost + 1);
+  ASSERT_TRUE(Shown(&chooser()));
+  EXPECT_FLOAT_EQ(ui->barExp->fillAmount, 1) << "the level just reached, however little is left over";
+
+  Pick(0);
+  Frames(1);
+  EXPECT_FLOAT_EQ(ui->barExp->fillAmount, 1.0f / static_cast<float>(hero.NextLevelExp()));
+}
+
+TEST_F(MainUIWorld, AtTheLevelCapTheBarReadsMaxAndGemsCountAsGold) {
+  MainCharacter& hero = MakeHero();
+  MakeScreen();
+  GameConfigData::Instance()->MultiplyExp = 1;
+  hero.maxLevel = 2;
+  hero.CollectExp(hero.NextLevelExp());
+  Pick(0);
+  Frames(1);
+  ASSERT_TRUE(hero.IsMaxLevel());
+  EXPECT_EQ(ui->tmpLevel->text, "MAX");
+  EXPECT_FLOAT_EQ(ui->barExp->fillAmount, 1);
+
+  const int gold = GameDynamicData::GoldReceived;
+  hero.CollectExp(5);
+  EXPECT_EQ(GameDynamicData::GoldReceived, gold + 5);
+  EXPECT_EQ(hero.CurrentLevel(), 2);
+  EXPECT_FLOAT_EQ(ui->barExp->fillAmount, 1);
+  EXPECT_EQ(ui->tmpGoldCollected->text, std::to_string(gold + 5));
+}
+
 TEST_F(MainUIWorld, AnOfferButtonShowsTheNextLevelOfTheSkill) {
   MakeHero();
   MakeScreen();

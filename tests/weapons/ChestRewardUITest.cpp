@@ -204,7 +204,7 @@ TEST_F(ChestWorld, TheVideoChestGrantsTwoMoreCardsForItsOwnVideoOnly) {
   OpenPaused(chest);
   ASSERT_EQ(chest.resultData.size(), 1u);
   EXPECT_TRUE(Shown(chest.btnRV));
-  EXPECT_FALSE(Shown(chest.btnSkip));
+  EXPECT_TRUE(Shown(chest.btnSkip)) << "the way past the video shows at once";
 
   Wait(kOpening + ItemSkillReward::SpinSeconds + kCard + 0.1);
   EXPECT_EQ(chest.curItem, nullptr);
@@ -236,17 +236,32 @@ TEST_F(ChestWorld, TheVideoChestGrantsTwoMoreCardsForItsOwnVideoOnly) {
   EXPECT_FALSE(Shown(chest.btnSkip));
 }
 
-TEST_F(ChestWorld, ASkipWhileTheVideoCardIsStillComingKeepsTheWayOut) {
+TEST_F(ChestWorld, ASkipWhileAVideoChestCardIsStillComingLaysTheCardsOut) {
+  struct Case {
+    const char* when;
+    bool afterVideo;
+    size_t cards;
+  };
+  const Case cases[] = {{"the first card opening", false, 1}, {"a card the video granted opening", true, 3}};
   MakeHero({});
-  auto& chest = MakeChest<ChestRewardUI_RV>("UI/Battle/ChestRewardUI_RV");
-  OpenPaused(chest);
-  Wait(kOpening + ItemSkillReward::SpinSeconds + kCard + 0.1);
-  chest.OnRVSuccess(chest.idReward);
-  ASSERT_FALSE(chest.canSkip);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    auto& chest = MakeChest<ChestRewardUI_RV>("UI/Battle/ChestRewardUI_RV");
+    OpenPaused(chest);
+    if (c.afterVideo) {
+      Wait(kOpening + ItemSkillReward::SpinSeconds + kCard + 0.1);
+      chest.OnRVSuccess(chest.idReward);
+    }
+    ASSERT_FALSE(chest.canSkip);
 
-  chest.btnSkip->Click();
-  EXPECT_TRUE(Shown(chest.btnSkip));
-  EXPECT_FALSE(chest.isEndReward);
+    chest.btnSkip->Click();
+    EXPECT_TRUE(chest.isEndReward);
+    EXPECT_EQ(chest.items.size(), c.cards);
+    EXPECT_TRUE(Shown(chest.btnClose));
+    EXPECT_FALSE(Shown(chest.btnSkip));
+    Wait(kOpening + 0.1);
+    EXPECT_EQ(chest.curItem, nullptr) << "no card comes out after the skip";
+  }
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-const std::filesystem::path kTexts = std::filesystem::path(__FILE__).parent_path() / "texts";
+// Found from the content folder: a compiler cache may make __FILE__ relative.
+const std::filesystem::path kTexts = std::filesystem::path(SWARMBREAK_CONTENT_DIR) / ".." / "tests" / "engine" / "i18n" / "texts";
 
 TEST(Localization, GivesTheTextsOfTheCurrentLanguage) {
   Localization texts(kTexts);

@@ -38,6 +38,18 @@ TEST_F(ButtonPress, TakesThePressBeforeTheJoystick) {
   EXPECT_FALSE(stick.isHeld());
 }
 
+TEST_F(ButtonPress, AFingerSlidingOffLeavesTheButtonLookingAtRestUntilItComesBack) {
+  Send(InputEventType::PointerDown, onButton);
+  EXPECT_EQ(pause->SubtreeTint(), pause->pressedTint);
+  Send(InputEventType::PointerMove, offButton);
+  EXPECT_EQ(pause->SubtreeTint(), Color::White()) << "not greyed as if it were disabled";
+  Send(InputEventType::PointerMove, onButton);
+  EXPECT_EQ(pause->SubtreeTint(), pause->pressedTint);
+  Send(InputEventType::PointerUp, onButton);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(pause->SubtreeTint(), Color::White());
+}
+
 TEST_F(ButtonPress, APressElsewhereReachesTheJoystick) {
   Send(InputEventType::PointerDown, offButton);
   EXPECT_FALSE(input.pointerClaimed());

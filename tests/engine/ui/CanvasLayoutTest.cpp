@@ -71,6 +71,35 @@ TEST_F(CanvasLayout, AnchorsAndPivotsPlaceRectanglesOnPhonesWithAndWithoutANotch
   }
 }
 
+// A portrait screen in a landscape window stands in a centred column of its
+// own shape, with side insets the column already clears dropped.
+TEST_F(CanvasLayout, AWideWindowShowsThePortraitCanvasCentred) {
+  struct Case {
+    Vec2 screen;
+    UiPadding insets;
+    float width, left, safeLeft;  // screen pixels, then canvas units
+  };
+  const Case cases[] = {
+      {{1280, 720}, {}, 360, 460, 0},
+      {{600, 900}, {}, 450, 75, 0},
+      {{360, 800}, {}, 360, 0, 0},
+      {{1280, 720}, {.left = 500}, 360, 460, 40 / (360.0f / 1080)},
+  };
+  Canvas& canvas = MakeCanvas();
+  canvas.maxAspect = 0.5f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y);
+    ui.SetSafeAreaInsets(c.insets);
+    Resize(c.screen);
+    EXPECT_NEAR(canvas.screenWidth(), c.width, 0.01);
+    EXPECT_NEAR(canvas.screenLeft(), c.left, 0.01);
+    EXPECT_NEAR(canvas.scaleFactor(), c.width / 1080, 1e-4);
+    EXPECT_NEAR(canvas.safeInsets().left, c.safeLeft, 0.05);
+    EXPECT_NEAR(canvas.CanvasToScreen({0, 0}).x, c.left, 0.01);
+    EXPECT_NEAR(canvas.ScreenToCanvas({c.left + c.width, 0}).x, 1080, 0.05);
+  }
+}
+
 TEST_F(CanvasLayout, ScaleAppliesAboutThePivotToTheRectangleAndItsChildren) {
   Canvas& canvas = MakeCanvas();
   Resize({1080, 1920});

@@ -93,5 +93,15 @@ TEST_F(VideoOverlay, TheBackdropKeepsPressesFromTheGame) {
   EXPECT_FALSE(stick.isHeld());
 }
 
+// Once the reward is earned the game has it: what the reward opened (fresh
+// offers, a revived hero) takes presses while the card says so and goes.
+TEST_F(VideoOverlay, AnEarnedCardNoLongerKeepsPressesFromTheGame) {
+  Advance(5.1);
+  ASSERT_TRUE(overlay.isShown());
+  Send(InputEventType::PointerDown, {225, 800});
+  Frames(1);
+  EXPECT_TRUE(stick.isHeld());
+}
+
 }  // namespace
 }  // namespace engine

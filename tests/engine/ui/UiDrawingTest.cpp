@@ -114,5 +114,37 @@ TEST_F(UiDrawing, DrawsImagesButtonsAndTextOverTheWorld) {
   EXPECT_GE(warning.Lay(FontMeasure(world.System<UiRenderer>().fonts(), int(56 * s)), s).lineCount(), 2);
 }
 
+// A caption too long for its button: as authored it runs past the button's
+// edges; told to fit, it shrinks until it stays inside.
+TEST_F(UiDrawing, ABestFitCaptionShrinksIntoItsRectangle) {
+  Canvas& canvas = MakeCanvas({1080, 1920});
+  struct Case {
+    bool bestFit;
+    float y;
+  };
+  const Case cases[] = {{false, 600}, {true, 1200}};
+  for (const Case& c : cases) {
+    RectTransform& button = Rect("Button", canvas.entity(), {0.5f, 0}, {0, c.y}, {400, 120});
+    Label& caption = Text(button.entity(), "WATCH VIDEO: +2 SKILLS", 80);
+    caption.wrap = false;
+    caption.bestFit = c.bestFit;
+    caption.minFontSize = 16;
+  }
+  Frames(1);
+  auto brightColumns = [&](float y, bool insideButton) {
+    const int row = int(canvas.CanvasToScreen({0, y}).y);
+    const float left = canvas.CanvasToScreen({540 - 200, 0}).x, right = canvas.CanvasToScreen({540 + 200, 0}).x;
+    int bright = 0;
+    for (int x = 0; x < 450; ++x) {
+      const bool inside = x >= left && x <= right;
+      if (inside == insideButton && Pixel(x, row).r > 200) ++bright;
+    }
+    return bright;
+  };
+  EXPECT_GT(brightColumns(600, false), 0) << "the plain caption overflows";
+  EXPECT_EQ(brightColumns(1200, false), 0) << "the fitted caption stays on its button";
+  EXPECT_GT(brightColumns(1200, true), 5) << "and is still drawn";
+}
+
 }  // namespace
 }  // namespace engine
