@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "battle/InGameManager.h"
+#include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopRewardedVideo.h"
 #include "engine/platform/ProfileFolder.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RewardedVideoOverlay.h"
 #include "progression/GameData.h"
 #include "shell/SoundController.h"
+#include "store/InitializeAD.h"
 #include "store/RewardedAdService.h"
 
 namespace swarmbreak {
@@ -40,13 +42,16 @@ void ProgramServices::Open(const ProgramOptions& options) {
     desktop_ = desktop.get();
     videos_ = std::move(desktop);
   }
-  videos_->Initialize();
   RewardedAdService::UseVideos(videos_.get());
 
   texts_.SetLanguage(options.language.empty() ? engine::Localization::SystemLanguage() : options.language);
 }
 
 void ProgramServices::Attach(engine::World& world) {
+  // The videos start once, for every scene to come.
+  engine::Entity* ads = world.CreateEntity("InitializeAD");
+  ads->SetSurvivesSceneLoad(true);
+  ads->AddComponent<InitializeAD>();
   auto& overlay = world.System<engine::RewardedVideoOverlay>();
   if (desktop_)
     overlay.Play(*desktop_);

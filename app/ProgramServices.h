@@ -32,7 +32,8 @@ class ProgramServices {
   // Without a sound device the game plays on silently; the profile that
   // cannot be opened is reported by the store and kept in memory only.
   void Open(const ProgramOptions& options);
-  // Gives the world its video overlay and the sound service its volumes.
+  // Gives the world its video overlay, starts the videos and gives the sound
+  // service its volumes.
   void Attach(engine::World& world);
   // Makes the profile durable and lets the sound device go; the program
   // calls it as it quits, while SDL still runs. The game may go on calling

@@ -215,9 +215,11 @@ void MainCharacter::ShowUntouchable() {
   if (!blinking) untouchableUntil_ = -1;
 }
 
+// A hero that is down stays down: a larger maximum only waits for the revive,
+// which alone brings it back.
 void MainCharacter::OnSkillLevelUpAfter(engine::Component*, const EventParam&) {
   const int hpMax = CharacterStatusHelper::CalculateHitPoint(unitStatus, Bonus().HpRatio);
-  SetHpRemaining(HpRemaining() + hpMax - HpMax());
+  if (IsAlive()) SetHpRemaining(HpRemaining() + hpMax - HpMax());
   SetHpMax(hpMax);
   moveSpeed = CurrentMoveSpeed();
 }

@@ -194,6 +194,9 @@ void MainUI::OnCharacterDie(engine::Component*, const EventParam&) { StartRoutin
 
 engine::Routine MainUI::DeathRoutine() {
   co_await engine::WaitRealMs(DeathDelayMs);
+  // The chapter's time ran out while the hero fell: the run is won and
+  // rewarded, and neither a revive offer nor a defeat may follow.
+  if (InGameManager::Exists() && InGameManager::Instance()->isEndGame) co_return;
   PauseGame();
   if (GameDynamicData::IsAvailableRevive) {
     OpenRevive();

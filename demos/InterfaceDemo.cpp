@@ -78,7 +78,7 @@ void InterfaceDemo::Start() {
     ShowVideo();
   });
   if (videos_) {
-    videos_->SetListener(this);
+    videos_->AddListener(this);
     videos_->Load(videoUnit);
   }
 
@@ -104,7 +104,7 @@ void InterfaceDemo::Start() {
 }
 
 void InterfaceDemo::OnDestroy() {
-  if (videos_) videos_->SetListener(nullptr);
+  if (videos_) videos_->RemoveListener(this);
 }
 
 // A video that is not ready yet is asked for again, so the next tap may find one.

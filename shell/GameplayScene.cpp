@@ -9,7 +9,7 @@ namespace swarmbreak {
 
 void GameplayScene::Awake() {
   GameData* data = GameData::Instance();
-  if (data && data->playerData->tempData) data->playerData->tempData->Clear();
+  if (data && data->playerData && data->playerData->tempData) data->playerData->tempData->Clear();
 }
 
 void GameplayScene::Start() {

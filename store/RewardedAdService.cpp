@@ -12,12 +12,14 @@ engine::RewardedVideoService* programVideos = nullptr;
 
 void RewardedAdService::UseVideos(engine::RewardedVideoService* videos) { programVideos = videos; }
 
+engine::RewardedVideoService* RewardedAdService::Videos() { return programVideos; }
+
 void RewardedAdService::Fields(engine::FieldList<RewardedAdService>& f) { f.Field("adUnitId", &RewardedAdService::adUnitId); }
 
 void RewardedAdService::Start() {
   videos_ = programVideos;
   if (!videos_) return;
-  videos_->SetListener(this);
+  videos_->AddListener(this);
   videos_->Initialize();
   RequestRewarded();
 }
@@ -25,7 +27,7 @@ void RewardedAdService::Start() {
 // The program may have let its video service go first (it does as it quits,
 // before the last scene is taken down): only one still in use is touched.
 void RewardedAdService::OnDestroy() {
-  if (videos_ && videos_ == programVideos && videos_->listener() == this) videos_->SetListener(nullptr);
+  if (videos_ && videos_ == programVideos) videos_->RemoveListener(this);
   videos_ = nullptr;
 }
 
@@ -61,8 +63,10 @@ void RewardedAdService::OnVideoFailedToLoad(const std::string& unitId, const std
 }
 
 // A video that could not be shown is used up all the same: load the next.
+// Another service of the same unit hears of it too, but only the one that
+// asked for the show loads again.
 void RewardedAdService::OnVideoFailedToShow(const std::string& unitId, const std::string& error) {
-  if (unitId != adUnitId) return;
+  if (unitId != adUnitId || !showingFor_) return;
   engine::Log::Warning("Rewarded ad could not be shown: " + error);
   showingFor_.reset();
   LoadRewardedAd();

@@ -26,9 +26,10 @@ class RewardedAdService : public engine::Component, public engine::RewardedVideo
   static constexpr std::string_view STR_LOAD_FAILED = "Rewarded ad failed to load an ad with error : ";
   static constexpr std::string_view STR_LOADED = "Rewarded ad loaded with response : ";
 
-  // The platform's video service the game plays on; start-up sets it.
-  // Without one no video ever loads.
+  // The platform's video service the game plays on, for every video
+  // component of the game; start-up sets it. Without one no video ever loads.
   static void UseVideos(engine::RewardedVideoService* videos);
+  static engine::RewardedVideoService* Videos();
 
   static void Fields(engine::FieldList<RewardedAdService>& f);
 

@@ -1,10 +1,17 @@
 #include "store/StoreComponents.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "store/InitializeAD.h"
+#include "store/RewardAd.h"
 #include "store/RewardedAdService.h"
 
 namespace swarmbreak {
 
-void RegisterStoreComponents() { engine::ComponentRegistry::Instance().Add<RewardedAdService>("RewardedAdService"); }
+void RegisterStoreComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Add<RewardedAdService>("RewardedAdService");
+  registry.Add<InitializeAD>("InitializeAD");
+  registry.Add<RewardAd>("RewardAd");
+}
 
 }  // namespace swarmbreak

@@ -8,8 +8,9 @@ namespace swarmbreak {
 // Sword slashes around the hero: each attack cuts alternately in front of
 // the hero and behind it, 200 ms apart, taking the facing afresh before every
 // cut. A slash rides with the hero and is gone `lifeTime` seconds after it
-// appeared. The same weapon serves the plain sword and the lightning katana,
-// each with its own slash.
+// appeared, or as soon as the sword is switched off (it evolves). The same
+// weapon serves the plain sword and the lightning katana, each with its own
+// slash.
 class KatanaSkill : public MainWeaponSkill {
  public:
   static constexpr float SlashGapMs = 200;

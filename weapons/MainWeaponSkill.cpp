@@ -12,9 +12,12 @@ namespace swarmbreak {
 
 void MainWeaponSkill::Fields(engine::FieldList<MainWeaponSkill>& f) { f.Include<SkillBase>(); }
 
+// The weapon's routines have stopped with it; the shots they were to put
+// back go now, so none lingers on the field, or out of the pool, for good.
 void MainWeaponSkill::OnDisable() {
   SkillBase::OnDisable();
   isEnable = false;
+  while (!lingering_.empty()) PutBackNow(lingering_.size() - 1);
 }
 
 void MainWeaponSkill::FireOnCycle(float& stamp) {
@@ -52,18 +55,29 @@ void PutBack(const engine::World& world, engine::EntityRef ref, engine::Vec3 ori
   shot->transform().SetLocalScale(originScale);
   WeaponShots::DespawnIfOut(*shot);
 }
-
-// A routine of its own rather than a delayed call: what it carries would not
-// fit a call's small buffer, and every shot of every volley comes this way.
-engine::Routine PutBackAfter(float seconds, const engine::World& world, engine::EntityRef ref,
-                             engine::Vec3 originScale) {
-  co_await engine::WaitSeconds(seconds);
-  PutBack(world, ref, originScale);
-}
 }  // namespace
 
 void MainWeaponSkill::PutBackLater(engine::Entity& shot, float seconds, engine::Vec3 originScale) {
-  StartRoutine(PutBackAfter(seconds, world(), shot.ref(), originScale));
+  lingering_.push_back({shot.ref(), originScale});
+  StartRoutine(PutBackAfter(seconds, shot.ref()));
+}
+
+// The shot is looked up by its identity: shots put back in the meantime
+// reorder the list.
+engine::Routine MainWeaponSkill::PutBackAfter(float seconds, engine::EntityRef shot) {
+  co_await engine::WaitSeconds(seconds);
+  for (size_t i = 0; i < lingering_.size(); ++i)
+    if (lingering_[i].shot == shot) {
+      PutBackNow(i);
+      co_return;
+    }
+}
+
+void MainWeaponSkill::PutBackNow(size_t index) {
+  const Lingering shot = lingering_[index];
+  lingering_[index] = lingering_.back();
+  lingering_.pop_back();
+  PutBack(world(), shot.shot, shot.originScale);
 }
 
 void MainWeaponSkill::FlyTo(engine::Entity& shot, engine::Vec3 target, float seconds, engine::Vec3 originScale) {

@@ -4,12 +4,13 @@
 #include "battle/ICoolDown.h"
 #include "battle/SkillBase.h"
 #include "common/SoundEnums.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Routine.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRef.h"
 
 namespace engine {
 class World;
-struct EntityRef;
 }  // namespace engine
 
 namespace swarmbreak {
@@ -46,12 +47,13 @@ class MainWeaponSkill : public SkillBase, public ICoolDown {
   // A fresh cycle on the bar at the current interval.
   void RestartCoolDownBar();
   static void PlaySound(SOUND_TYPE sound);
+  // `seconds` of game time later, or at once should this weapon be switched
+  // off first (a strike ends with its weapon): the shot gets `originScale`
+  // back and returns to "Bullet" when still out.
+  void PutBackLater(engine::Entity& shot, float seconds, engine::Vec3 originScale);
   // A straight flight at even speed; at its end the shot, when still out
   // (it may have ended itself on a contact), gets `originScale` back and
   // returns to "Bullet".
-  // `seconds` of game time later, unless this weapon is switched off first:
-  // the shot gets `originScale` back and returns to "Bullet" when still out.
-  void PutBackLater(engine::Entity& shot, float seconds, engine::Vec3 originScale);
   static void FlyTo(engine::Entity& shot, engine::Vec3 target, float seconds, engine::Vec3 originScale);
 
   // The weapon behind `self` once a volley's wait is over: leaving the battle
@@ -60,9 +62,18 @@ class MainWeaponSkill : public SkillBase, public ICoolDown {
   static T* Find(const engine::World& world, engine::EntityRef self);
 
  private:
+  // A shot waiting for its PutBackLater.
+  struct Lingering {
+    engine::EntityRef shot;
+    engine::Vec3 originScale;
+  };
+  engine::Routine PutBackAfter(float seconds, engine::EntityRef shot);
+  void PutBackNow(size_t index);
+
   float timeRemaining = 0;
   float timeCoolDown = 0;
   bool isEnable = false;
+  std::vector<Lingering> lingering_;
 };
 
 }  // namespace swarmbreak

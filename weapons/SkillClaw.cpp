@@ -45,12 +45,8 @@ void SkillClaw::CreateBullets() {
   if (!claw) return;
   WeaponShots::PointUp(claw->transform(), mainDirect.xy());
   claw->transform().SetLocalScale(prefab->root().scale * bulletScaleReal);
-  const engine::World& here = world();
-  const engine::EntityRef struck = claw->ref();
-  Extensions::StartDelayAction(*this, lifeTimeBullet, [this, &here, struck] {
-    WeaponCycle::End(timeRefresh);
-    if (engine::Entity* still = StillOut(here, struck)) WeaponShots::DespawnIfOut(*still);
-  });
+  Extensions::StartDelayAction(*this, lifeTimeBullet, [this] { WeaponCycle::End(timeRefresh); });
+  PutBackLater(*claw, lifeTimeBullet, prefab->root().scale);
 }
 
 void SkillClaw::LevelUpChange() { SetIsEnable(true); }

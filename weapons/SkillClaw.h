@@ -5,9 +5,10 @@
 namespace swarmbreak {
 
 // One claw strike a little ahead of the hero along its facing, lingering
-// `lifeTimeBullet` seconds. The claw strikes on its cycle whatever becomes
-// of the hero, so long as game time runs. The plain claw and its evolution
-// are two of these, each with its own strike.
+// `lifeTimeBullet` seconds, or until the claw is switched off (it evolves).
+// The claw strikes on its cycle whatever becomes of the hero, so long as game
+// time runs. The plain claw and its evolution are two of these, each with its
+// own strike.
 class SkillClaw : public MainWeaponSkill {
  public:
   void Update() override;

@@ -48,16 +48,20 @@ engine::Routine SkillKnife::Volley(engine::World& world, engine::EntityRef self,
       int up = 0;
       int down = 0;
       for (int i = 0; i < count; ++i) {
-        if (i == 0) {
-          skill->Loose(aim, {});
-        } else if (i % 2 == 1) {
+        if (i % 2 == 1) {
           co_await engine::WaitRealMs(PairGapMs);
           skill = Find<SkillKnife>(world, self);
           if (!skill) co_return;
-          skill->Loose(aim, side * -static_cast<float>(++up));
-        } else {
-          skill->Loose(aim, side * static_cast<float>(++down));
         }
+        const engine::Template* bolt = skill->CurPrefabBullet();
+        // No bolt for this level: the weapon falls silent rather than guess one.
+        if (!bolt) co_return;
+        if (i == 0)
+          skill->Loose(*bolt, aim, {});
+        else if (i % 2 == 1)
+          skill->Loose(*bolt, aim, side * -static_cast<float>(++up));
+        else
+          skill->Loose(*bolt, aim, side * static_cast<float>(++down));
       }
       if (skill->numberSpread >= 2) {
         co_await engine::WaitRealMs(WaveGapMs);
@@ -69,14 +73,12 @@ engine::Routine SkillKnife::Volley(engine::World& world, engine::EntityRef self,
   WeaponCycle::End(skill->timeRefresh);
 }
 
-void SkillKnife::Loose(engine::Vec3 aim, engine::Vec3 offset) {
-  const engine::Template* prefab = CurPrefabBullet();
-  if (!prefab) return;
-  engine::Entity* bolt = WeaponShots::SpawnAtSkill(*this, *prefab);
+void SkillKnife::Loose(const engine::Template& prefab, engine::Vec3 aim, engine::Vec3 offset) {
+  engine::Entity* bolt = WeaponShots::SpawnAtSkill(*this, prefab);
   if (!bolt) return;
   const engine::Vec3 start = transform().position();
   const engine::Vec3 target = start + aim * (lifeTimeBullet * bulletSpeedReal) + offset;
-  const engine::Vec3 originScale = prefab->root().scale;
+  const engine::Vec3 originScale = prefab.root().scale;
   bolt->transform().SetLocalScale(originScale * bulletScaleReal);
   // The bolt's art points along its negative x axis, back toward the hero.
   WeaponShots::PointAlong(bolt->transform(), (start - target).xy());

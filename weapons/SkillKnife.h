@@ -43,7 +43,7 @@ class SkillKnife : public MainWeaponSkill {
  private:
   static engine::Routine Volley(engine::World& world, engine::EntityRef self, engine::Vec3 aim);
   // One bolt from the hero to the end of its flight moved aside by `offset`.
-  void Loose(engine::Vec3 aim, engine::Vec3 offset);
+  void Loose(const engine::Template& prefab, engine::Vec3 aim, engine::Vec3 offset);
 };
 
 }  // namespace swarmbreak

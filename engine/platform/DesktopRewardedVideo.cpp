@@ -7,10 +7,8 @@ void DesktopRewardedVideo::Initialize() {
 }
 
 void DesktopRewardedVideo::Load(const std::string& unitId) {
-  Notify([this, unitId](RewardedVideoListener& listener) {
-    loaded_.insert(unitId);
-    listener.OnVideoLoaded(unitId);
-  });
+  Later([this, unitId] { loaded_.insert(unitId); });
+  Notify([unitId](RewardedVideoListener& listener) { listener.OnVideoLoaded(unitId); });
 }
 
 void DesktopRewardedVideo::Show(const std::string& unitId) {

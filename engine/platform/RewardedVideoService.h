@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/CallbackQueue.h"
 #include "engine/platform/RewardedVideoListener.h"
@@ -8,13 +9,19 @@
 namespace engine {
 
 // Videos the player may watch for a reward. One video per ad unit is loaded
-// ahead and used up by showing it. Outcomes reach the listener from Update().
+// ahead and used up by showing it. Outcomes reach every listener from
+// Update(), so several parts of a scene may use the videos at once; each
+// tells its own unit's notices from the others'.
 class RewardedVideoService {
  public:
   virtual ~RewardedVideoService() = default;
 
-  void SetListener(RewardedVideoListener* listener) { listener_ = listener; }
-  RewardedVideoListener* listener() const { return listener_; }
+  // A listener hears every notice delivered while it is added, in the order
+  // the listeners were added; adding one twice counts once. One removed
+  // (even by another's notice) hears nothing more.
+  void AddListener(RewardedVideoListener* listener);
+  void RemoveListener(RewardedVideoListener* listener);
+  bool HasListener(const RewardedVideoListener* listener) const;
 
   virtual void Initialize() = 0;
   virtual void Load(const std::string& unitId) = 0;
@@ -27,11 +34,14 @@ class RewardedVideoService {
 
  protected:
   virtual void Advance(float realSeconds) { (void)realSeconds; }
-  // Queues a notice for the listener, delivered at the next Update().
+  // Queues a notice for every listener, delivered at the next Update().
   void Notify(std::function<void(RewardedVideoListener&)> notice);
+  // Queues a step of the service itself, run at the next Update() in order
+  // with the notices, whoever listens.
+  void Later(std::function<void()> step);
 
  private:
-  RewardedVideoListener* listener_ = nullptr;
+  std::vector<RewardedVideoListener*> listeners_;
   CallbackQueue notices_;
 };
 

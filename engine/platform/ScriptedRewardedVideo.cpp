@@ -19,10 +19,8 @@ void ScriptedRewardedVideo::Load(const std::string& unitId) {
     Notify([unitId](RewardedVideoListener& listener) { listener.OnVideoFailedToLoad(unitId, "no fill"); });
     return;
   }
-  Notify([this, unitId](RewardedVideoListener& listener) {
-    loaded_.insert(unitId);
-    listener.OnVideoLoaded(unitId);
-  });
+  Later([this, unitId] { loaded_.insert(unitId); });
+  Notify([unitId](RewardedVideoListener& listener) { listener.OnVideoLoaded(unitId); });
 }
 
 void ScriptedRewardedVideo::Show(const std::string& unitId) {
@@ -39,10 +37,8 @@ void ScriptedRewardedVideo::Show(const std::string& unitId) {
       break;
     case VideoOutcome::Earn:
     case VideoOutcome::NoFill:  // a video loaded before the setting changed plays as usual
-      Notify([unitId](RewardedVideoListener& listener) {
-        listener.OnRewardEarned(unitId);
-        listener.OnVideoClosed(unitId, true);
-      });
+      Notify([unitId](RewardedVideoListener& listener) { listener.OnRewardEarned(unitId); });
+      Notify([unitId](RewardedVideoListener& listener) { listener.OnVideoClosed(unitId, true); });
       break;
   }
 }

@@ -143,6 +143,22 @@ TEST_F(MainCharacterTest, BonusesRefreshTheMaximumAndKeepTheDamageTaken) {
   EXPECT_FLOAT_EQ(h.moveSpeed, 3);
 }
 
+TEST_F(MainCharacterTest, AHitPointBonusLearnedWhileDownRaisesTheMaximumButOnlyTheReviveRaisesTheHero) {
+  MainCharacter& h = MakeHero();
+  Listen({EventID::CHARACTER_DIE});
+  h.TakeDamage(nullptr, 150, 0, 1.5f, SkillName::NONE);  // 50 below nothing
+  bonus.HpRatio = 2;  // 100 more at most
+  EventDispatcher::Instance().PostEvent(EventID::SKILL_LEVEL_UP_AFTER, nullptr, SkillName::HP_MAX_BONUS);
+  EXPECT_FALSE(h.IsAlive());
+  EXPECT_EQ(h.HpMax(), 200);
+
+  Post(EventID::CHARACTER_REVIVE);
+  EXPECT_TRUE(h.IsAlive());
+  EXPECT_EQ(h.HpRemaining(), 200) << "the revive brings the hero back at its new maximum";
+  h.TakeDamage(nullptr, 500, 0, 1.5f, SkillName::NONE);
+  EXPECT_EQ(Count(EventID::CHARACTER_DIE), 2);
+}
+
 TEST_F(MainCharacterTest, TheHeroDiesOnceAndComesBackOnlyOnceWithItsProgress) {
   MainCharacter& h = MakeHero();
   Listen({EventID::CHARACTER_DIE, EventID::CHARACTER_TAKE_BOMB});

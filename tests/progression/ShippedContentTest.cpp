@@ -43,7 +43,7 @@ TEST_F(ShippedContent, EverySkillOfTheHeroHasARecord) {
     if (member.value == SkillName::NONE || member.value == SkillName::STORM_S_TICK) continue;
     const SkillData* skill = data_->skillsData.GetSkill(member.value);
     ASSERT_NE(skill, nullptr) << member.name;
-    EXPECT_EQ(skill->descriptionsLevelup.size(), 5u) << member.name;
+    EXPECT_EQ(static_cast<int>(skill->descriptionsLevelup.size()), skill->maxLevel) << member.name;
     EXPECT_FALSE(skill->spriteIcon.empty()) << member.name;
   }
   for (const SkillData* skill : data_->skillsData.Skills()) {

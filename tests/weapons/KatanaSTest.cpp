@@ -24,6 +24,18 @@ TEST_F(KatanaSTest, LearnedAgainItStaysAtLevelOne) {
   EXPECT_TRUE(whirl->entity().activeSelf());
 }
 
+TEST_F(KatanaSTest, OnceLearnedTheEvolvedSwordsAreNoLongerOffered) {
+  for (SkillName sword : {SkillName::SWORD_S, SkillName::L_KATANA_S}) {
+    SCOPED_TRACE(ToString(sword));
+    Learn(sword);
+    const SkillData* record = GameData::Instance()->staticData->skillsData.GetSkill(sword);
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(progress->CheckConditionLearn(*record)) << "its one level is taken";
+    const std::vector<SkillName> open = progress->GetSkillLearnedCanUpLevel();
+    EXPECT_EQ(std::find(open.begin(), open.end(), sword), open.end()) << "nor raised by a chest";
+  }
+}
+
 TEST_F(KatanaSTest, AWhirlAroundTheHeroEndsItselfAndTheNextComesAnIntervalAfterItsLife) {
   skills->stats.BulletScaleRatio = 1.5f;
   Learn(SkillName::SWORD_S);  // interval 0.9, scale 1.2; its stamp starts at 0

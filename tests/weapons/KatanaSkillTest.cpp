@@ -75,5 +75,16 @@ TEST_F(KatanaSkillTest, TheFirstCutWaitsOneIntervalFromTheRunsStartUnlessLearned
   }
 }
 
+TEST_F(KatanaSkillTest, ASlashOutWhenTheSwordEvolvesEndsWithIt) {
+  Learn(SkillName::SWORD);
+  sword->RefreshTime = -std::numeric_limits<float>::infinity();
+  Frames(2);
+  ASSERT_EQ(ShotsOut().size(), 1u);
+  const engine::EntityRef slash = ShotsOut()[0]->ref();
+
+  Learn(SkillName::SWORD_S);
+  EXPECT_EQ(world.Resolve(slash), nullptr) << "back in the pool at once, not left under the switched-off sword";
+}
+
 }  // namespace
 }  // namespace swarmbreak::testing

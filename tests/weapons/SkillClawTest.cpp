@@ -52,5 +52,18 @@ TEST_F(SkillClawTest, TheStrikeReachesFurtherWithItsScaleAndTheBarKeepsItsTime) 
   EXPECT_NEAR(seen[0].scale.x, 2, 1e-5f);
 }
 
+TEST_F(SkillClawTest, AStrikeOutWhenTheClawEvolvesEndsWithIt) {
+  Learn(SkillName::CLAW);
+  Watch(1.05);
+  ASSERT_EQ(seen.size(), 1u);
+  const engine::EntityRef strike = seen[0].shot;
+  ASSERT_NE(world.Resolve(strike), nullptr);
+
+  Learn(SkillName::CLAW_S);
+  EXPECT_EQ(world.Resolve(strike), nullptr) << "back in the pool at once";
+  Watch(1);
+  EXPECT_EQ(world.Resolve(strike), nullptr);
+}
+
 }  // namespace
 }  // namespace swarmbreak::testing

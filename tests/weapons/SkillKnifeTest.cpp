@@ -84,5 +84,14 @@ TEST_F(SkillKnifeTest, AnyLearnRereadsTheBoltBonusesAndRestartsTheBar) {
   EXPECT_NEAR(seen[0].scale.x, 1.2f * 1.5f, 1e-5f);
 }
 
+TEST_F(SkillKnifeTest, ALevelWithoutABoltSilencesTheWeapon) {
+  Learn(SkillName::KNIFE);
+  knife->ListBulletByLevel.clear();
+  knife->timeRefresh = -std::numeric_limits<float>::infinity();
+  Watch(2);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(knife->timeRefresh, std::numeric_limits<float>::infinity()) << "the cycle stops, it does not go round empty";
+}
+
 }  // namespace
 }  // namespace swarmbreak::testing

@@ -44,7 +44,7 @@ TEST(ScriptedRewardedVideo, EachOutcomeGivesItsNoticesInOrderAndOnlyFromUpdate) 
   for (const auto& c : cases) {
     ScriptedRewardedVideo videos(c.outcome);
     RecordingListener listener;
-    videos.SetListener(&listener);
+    videos.AddListener(&listener);
     videos.Initialize();
     videos.Load("revive");
     EXPECT_FALSE(videos.IsLoaded("revive")) << "loading takes until the next pump";
@@ -64,7 +64,7 @@ TEST(ScriptedRewardedVideo, LoadingFromInsideANoticeWaitsForTheNextUpdate) {
   ScriptedRewardedVideo videos;
   RecordingListener listener;
   listener.onClosed = [&] { videos.Load("revive"); };
-  videos.SetListener(&listener);
+  videos.AddListener(&listener);
   videos.Load("revive");
   videos.Update(0);
   videos.Show("revive");
@@ -73,6 +73,42 @@ TEST(ScriptedRewardedVideo, LoadingFromInsideANoticeWaitsForTheNextUpdate) {
   videos.Update(0);
   EXPECT_EQ(listener.notices.back(), "loaded revive");
   EXPECT_TRUE(videos.IsLoaded("revive"));
+}
+
+TEST(RewardedVideoService, EveryListenerHearsEachNoticeUntilItIsRemoved) {
+  ScriptedRewardedVideo videos;
+  RecordingListener revive, chest, late;
+  videos.AddListener(&revive);
+  videos.AddListener(&chest);
+  videos.AddListener(&chest);  // counts once
+  videos.Load("revive");
+  videos.Update(0);
+  EXPECT_EQ(revive.notices, Notices{"loaded revive"});
+  EXPECT_EQ(chest.notices, Notices{"loaded revive"});
+
+  // The first listener's reaction takes the second away and brings a third.
+  revive.onClosed = [&] {
+    videos.RemoveListener(&chest);
+    videos.AddListener(&late);
+  };
+  videos.Show("revive");
+  videos.Update(0);
+  EXPECT_EQ(revive.notices.back(), "closed earned revive");
+  EXPECT_EQ(chest.notices, (Notices{"loaded revive", "earned revive"})) << "taken away before its close notice";
+  EXPECT_TRUE(late.notices.empty()) << "joined after the notice was sent";
+  EXPECT_TRUE(videos.HasListener(&late));
+  EXPECT_FALSE(videos.HasListener(&chest));
+}
+
+TEST(RewardedVideoService, AVideoLoadsWhetherOrNotAnyoneListens) {
+  ScriptedRewardedVideo scripted;
+  DesktopRewardedVideo desktop;
+  for (RewardedVideoService* videos : {static_cast<RewardedVideoService*>(&scripted),
+                                       static_cast<RewardedVideoService*>(&desktop)}) {
+    videos->Load("chest");
+    videos->Update(0);
+    EXPECT_TRUE(videos->IsLoaded("chest"));
+  }
 }
 
 TEST(ScriptedRewardedVideo, OutcomesAreNamedForTheCommandLine) {
@@ -84,7 +120,7 @@ TEST(ScriptedRewardedVideo, OutcomesAreNamedForTheCommandLine) {
 class DesktopRewardedVideoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    videos_.SetListener(&listener_);
+    videos_.AddListener(&listener_);
     videos_.Load("chest");
     videos_.Update(0);
     listener_.notices.clear();

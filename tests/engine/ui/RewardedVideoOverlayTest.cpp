@@ -27,7 +27,7 @@ class Heard : public RewardedVideoListener {
 class VideoOverlay : public testing::UiScreen {
  protected:
   VideoOverlay() {
-    video.SetListener(&heard);
+    video.AddListener(&heard);
     overlay.Play(video);
     video.Load("revive");
     Frames(1);
