@@ -68,12 +68,15 @@ void PlayerSaveData::LoadSavedData() {
   LoadSurviveTimes();
   LoadCurrencies();
   LoadInt(PrefsKey::PLAYER_QUICK_PATROL_COUNT, QuickPatrolCount, 3);
-  LoadInt(PrefsKey::PLAYER_BEST_CHAPTER_LEVEL, BestChapterLevel, config_.StartChapterLevel);
+  // No chapter comes before the first.
+  LoadInt(PrefsKey::PLAYER_BEST_CHAPTER_LEVEL, BestChapterLevel, config_.StartChapterLevel, 1);
   LoadInt(PrefsKey::PLAYER_ACCOUNT_LEVEL, AccountLevel, config_.StartAccountLevel);
   LoadInt(PrefsKey::PLAYER_ACCOUNT_EXP, AccountExp, 0);
   LoadInt(PrefsKey::PLAYER_COLLECT_CHAPTER_CHEST, CollectChapterChestProgress, 0);
   LoadDecimal(PrefsKey::PLAYER_LAST_TIME_PATROL, LastTimePatrolCollect);
   LoadDecimal(PrefsKey::PLAYER_TIME_MINE_STAMINA, TimeFinishMineStamina);
+  // Full stamina does not refill, whatever refill time the profile holds.
+  if (IsMineStamina() && GetNumber(Currency::STAMINA) >= config_.MaxStamina) EndMineStamina();
 }
 
 void PlayerSaveData::LoadEquipmentList(std::string_view key, EquipmentList& list) {
@@ -132,6 +135,10 @@ void PlayerSaveData::LoadCurrencies() {
         reason = "the amount of " + it.key() + " is not a whole number";
         break;
       }
+      if (amount < 0) {
+        reason = "the amount of " + it.key() + " is below nothing";
+        break;
+      }
       purse[currency] = amount;
     }
   if (!reason.empty()) {
@@ -141,13 +148,13 @@ void PlayerSaveData::LoadCurrencies() {
   DictCurrency = std::move(purse);
 }
 
-void PlayerSaveData::LoadInt(std::string_view key, int& field, int fallback) {
+void PlayerSaveData::LoadInt(std::string_view key, int& field, int fallback, int minimum) {
   field = fallback;
   const auto stored = store_.Read(key);
   if (!stored) return;
   const int64_t* value = std::get_if<int64_t>(&*stored);
   if (!value) return ReportUnreadable(key, *stored, "holds " + KindName(*stored) + ", not an integer");
-  if (!FitsInt(*value)) return ReportUnreadable(key, *stored, "the integer is out of range");
+  if (!FitsInt(*value) || *value < minimum) return ReportUnreadable(key, *stored, "the integer is out of range");
   field = static_cast<int>(*value);
 }
 
@@ -330,6 +337,11 @@ void PlayerSaveData::CalculateMineStamina() {
   if (TimeFinishMineStamina == -1) return;
   const int64_t minutes = config_.TimeMineStaminaMinutes;
   const int64_t now = clock_.UtcSeconds();
+  if (TimeFinishMineStamina > now + 60 * minutes) {
+    engine::Log::Warning("TimeFinishMineStamina " + std::to_string(TimeFinishMineStamina) +
+                         " is further off than one refill; the next point comes in one refill");
+    TimeFinishMineStamina = now + 60 * minutes;
+  }
   // Points come due one per period; the first one is due at TimeFinishMineStamina.
   const int64_t due = minutes == 0 ? 0 : ((now + 60 * minutes - TimeFinishMineStamina) / 60) / minutes;
   if (due <= 0) return;
@@ -345,6 +357,12 @@ void PlayerSaveData::CalculateMineStamina() {
     AddCurrency(Currency::STAMINA, std::max<int64_t>(config_.MaxStamina - held, 0));
     TimeFinishMineStamina = -1;
   }
+}
+
+int64_t PlayerSaveData::SecondsToNextStamina() const {
+  if (TimeFinishMineStamina == -1) return 0;
+  const int64_t period = int64_t{config_.TimeMineStaminaMinutes} * 60;
+  return std::clamp<int64_t>(TimeFinishMineStamina - clock_.UtcSeconds(), 0, period);
 }
 
 // ---- Account level ----------------------------------------------------------
