@@ -1,8 +1,13 @@
 #pragma once
+#include <memory>
 #include <string_view>
 
 #include "common/GameModeEnums.h"
 #include "common/Singleton.h"
+
+namespace engine {
+struct AsyncLoad;
+}
 
 namespace swarmbreak {
 
@@ -19,10 +24,14 @@ class GameSystem : public Singleton<GameSystem> {
   // and the chapter is one that can be played: the stamina is taken, the
   // mode and chapter recorded, the run's skills cleared and the battle
   // loaded. Otherwise nothing happens (the stamina counter is the player's
-  // way to more). True when the run starts.
+  // way to more), and a second tap while the battle loads starts nothing.
+  // True when the run starts.
   bool PlayCampaign(int level);
   // Does nothing: challenge runs do not exist yet.
   void PlayChallenge(int level);
+
+ private:
+  std::shared_ptr<engine::AsyncLoad> battleLoad_;
 };
 
 }  // namespace swarmbreak

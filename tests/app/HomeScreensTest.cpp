@@ -182,15 +182,25 @@ TEST_F(HomeScreens, StartingARunTakesTheStaminaItCosts) {
   EXPECT_EQ(Stamina(), 4);
   EXPECT_EQ(home->curPopup, PopupType::CAMPAIGN);
 
-  SetStamina(5);
+  SetStamina(10);
   GameDynamicData::CurGameMode = GameMode::NONE;
+  campaign->btnStart->Click();
   campaign->btnStart->Click();
   Frames(3);
   EXPECT_EQ(battlesStarted, 1);
   EXPECT_EQ(world.scenes().activeScene(), kGamePlayScene);
-  EXPECT_EQ(Stamina(), 0);
+  EXPECT_EQ(Stamina(), 5) << "a second tap while the battle loads takes nothing";
   EXPECT_TRUE(profile().IsMineStamina()) << "the refill starts";
   EXPECT_EQ(GameDynamicData::CurGameMode, GameMode::CAMPAIGN);
+}
+
+TEST_F(HomeScreens, FiveStaminaStartsARunAndLeavesNone) {
+  SetStamina(5);
+  Load();
+  campaign->btnStart->Click();
+  Frames(3);
+  EXPECT_EQ(battlesStarted, 1);
+  EXPECT_EQ(Stamina(), 0);
 }
 
 TEST_F(HomeScreens, AChapterBeyondTheLastIsNotStarted) {
