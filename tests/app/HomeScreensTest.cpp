@@ -34,6 +34,7 @@
 #include "progression/GameDynamicData.h"
 #include "progression/GameSystem.h"
 #include "progression/PrefsKey.h"
+#include "store/RewardedAdService.h"
 #include "shell/AlertPanel.h"
 #include "shell/SaveGame.h"
 #include "shell/TickTimer.h"
@@ -281,6 +282,20 @@ TEST_F(HomeScreens, BuyingStaminaWithoutTheGemsChangesNothing) {
   EXPECT_EQ(AlertText(), "Not Enough Gem");
   EXPECT_EQ(Stamina(), 10);
   EXPECT_EQ(profile().GetNumber(Currency::GEM), 50);
+}
+
+TEST_F(HomeScreens, AWatchedVideoGivesFiveStamina) {
+  SetStamina(10);
+  Load();
+  home->Open(PopupType::BUY_STAMINA, true);
+  Advance(0.5);
+  ASSERT_NE(buyStamina->rewardedAds, nullptr);
+  buyStamina->rewardedAds->collectRewards(6);
+  EXPECT_EQ(Stamina(), 10) << "another screen's reward";
+  EXPECT_EQ(home->curPopup, PopupType::BUY_STAMINA);
+  buyStamina->rewardedAds->collectRewards(buyStamina->idRewards);
+  EXPECT_EQ(Stamina(), 15);
+  EXPECT_EQ(home->curPopup, PopupType::CAMPAIGN);
 }
 
 TEST_F(HomeScreens, ButtonsOfScreensStillToComeSayComingSoon) {
