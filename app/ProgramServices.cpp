@@ -2,15 +2,18 @@
 
 #include "app/CommandLine.h"
 #include "battle/InGameManager.h"
+#include "battle/MainCharacter.h"
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopRewardedVideo.h"
 #include "engine/platform/ProfileFolder.h"
+#include "engine/platform/SdlHaptics.h"
 #include "engine/platform/ScriptedRewardedVideo.h"
 #include "engine/platform/SqliteAnalytics.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/ui/RewardedVideoOverlay.h"
 #include "progression/GameData.h"
+#include "shell/RootScene.h"
 #include "shell/SoundController.h"
 #include "store/InitializeAD.h"
 #include "store/RewardedAdService.h"
@@ -43,8 +46,11 @@ void ProgramServices::Open(const ProgramOptions& options) {
     videos_ = std::move(desktop);
   }
   RewardedAdService::UseVideos(videos_.get());
+  haptics_ = std::make_unique<engine::SdlHaptics>();
+  MainCharacter::UseHaptics(haptics_.get());
 
-  texts_.SetLanguage(options.language.empty() ? engine::Localization::SystemLanguage() : options.language);
+  texts_.SetLanguage(options.language.empty() ? RootScene::LanguageOfSystem(engine::Localization::SystemLanguage())
+                                              : options.language);
 }
 
 void ProgramServices::Attach(engine::World& world) {
@@ -65,6 +71,8 @@ bool ProgramServices::Close() {
   closed_ = true;
   InGameManager::UseAnalytics(nullptr);
   RewardedAdService::UseVideos(nullptr);
+  MainCharacter::UseHaptics(nullptr);
+  haptics_.reset();
   sound_.Close();
   return !store_ || store_->Commit();
 }

@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-// Found from the content folder: a compiler cache may make __FILE__ relative.
-const std::filesystem::path kTexts = std::filesystem::path(SWARMBREAK_CONTENT_DIR) / ".." / "tests" / "engine" / "i18n" / "texts";
+// Found from the source tree: a shared compiler cache makes __FILE__ relative.
+const std::filesystem::path kTexts =
+    std::filesystem::path(SWARMBREAK_CONTENT_DIR).parent_path() / "tests" / "engine" / "i18n" / "texts";
 
 TEST(Localization, GivesTheTextsOfTheCurrentLanguage) {
   Localization texts(kTexts);
