@@ -317,10 +317,10 @@ TEST_F(HomeScreens, ANonsenseProfileStillOpensHome) {
   store.SetText(PrefsKey::PLAYER_TIME_MINE_STAMINA, std::to_string(clock.UtcSeconds() + 86'400 * 365));
   Load();
   EXPECT_EQ(profile().BestChapterLevel, 1);
-  EXPECT_EQ(menu->tmpStamina->text, "30/30") << "a purse below nothing is set aside";
+  EXPECT_EQ(menu->tmpStamina->text, "0/30") << "stamina below nothing is none";
   int reported = 0;
-  for (const std::string& line : log.Lines()) reported += line.find("cannot be read") != std::string::npos;
-  EXPECT_EQ(reported, 2);
+  for (const std::string& line : log.Lines()) reported += line.find("mended") != std::string::npos;
+  EXPECT_EQ(reported, 2) << "the stamina and the best chapter";
 
   // A refill due a year from now is one refill away.
   SetStamina(20);

@@ -155,6 +155,7 @@ TEST_F(MainCharacterTest, AHitPointBonusLearnedWhileDownRaisesTheMaximumButOnlyT
   Post(EventID::CHARACTER_REVIVE);
   EXPECT_TRUE(h.IsAlive());
   EXPECT_EQ(h.HpRemaining(), 200) << "the revive brings the hero back at its new maximum";
+  Advance(MainCharacter::ReviveUntouchableSeconds + 0.1);
   h.TakeDamage(nullptr, 500, 0, 1.5f, SkillName::NONE);
   EXPECT_EQ(Count(EventID::CHARACTER_DIE), 2);
 }
