@@ -28,6 +28,8 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiRenderer.h"
+#include "progression/ChapterLevelStaticData.h"
+#include "progression/RecordSource.h"
 #include "progression/StaticData.h"
 #include "progression/StaticDataCheck.h"
 #include "shell/ShellComponents.h"
@@ -130,6 +132,13 @@ void GameContent::LoadTuning(const std::filesystem::path& file) {
   GameConfigData* config = GameConfigData::Instance();
   if (!config) return;
   GameConfigReader::Load(*config, file.empty() ? root_ / GameConfigData::RecordPath : file);
+}
+
+int GameContent::ChapterCount() const {
+  RecordSource source(root_);
+  ChapterLevelStaticData chapters;
+  chapters.Load(source);
+  return static_cast<int>(chapters.Chapters().size());
 }
 
 std::vector<std::string> GameContent::Check() {

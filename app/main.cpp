@@ -51,15 +51,19 @@ int main(int argc, char** argv) {
   swarmbreak::ProgramOptions options;
   std::string error;
   if (!swarmbreak::ParseCommandLine(argc, argv, options, error)) {
-    std::fprintf(stderr, "swarmbreak: %s\n%s", error.c_str(), swarmbreak::kUsage);
+    std::fprintf(stderr, "swarmbreak: %s\n%s", error.c_str(), swarmbreak::Usage().c_str());
     return 2;
   }
   if (options.help) {
-    std::fputs(swarmbreak::kUsage, stdout);
+    std::fputs(swarmbreak::Usage().c_str(), stdout);
     return 0;
   }
   swarmbreak::GameContent content(options.contentRoot);
   if (options.checkContent) return CheckContent(content);
+  if (!swarmbreak::CheckChapter(options, content.ChapterCount(), error)) {
+    std::fprintf(stderr, "swarmbreak: %s\n", error.c_str());
+    return 2;
+  }
   if (options.run.headless) engine::Log::SetQuiet(true);
 
   // Made before the application so that they outlive its world.

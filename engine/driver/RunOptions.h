@@ -6,6 +6,12 @@ namespace engine {
 
 // How the program was asked to run (see `swarmbreak --help`).
 struct RunOptions {
+  // Above this a tick of real time would have to play more frames than the
+  // machine can in that tick, and the run would never keep up or end.
+  static constexpr double kMaxSpeed = 64;
+  // Above 0, at most kMaxSpeed; never infinite or not-a-number.
+  static bool PlayableSpeed(double speed) { return speed > 0 && speed <= kMaxSpeed; }
+
   bool headless = false;
   uint64_t seed = 1;
   // Game time per real second.
