@@ -77,7 +77,7 @@ void DeclareSwitches(CLI::App& app, ProgramOptions& o) {
   app.add_option("--frames", run.frames, "stop after N frames")->transform(WholeNumber<long>(0))->type_name("N");
   app.add_option("--record", run.recordPath, "write every outside input of the run to FILE")
       ->type_name("FILE");
-  app.add_option("--replay", run.replayPath, "play a recorded run back (its seed and speed win)")
+  app.add_option("--replay", run.replayPath, "play a recorded run back (its seed, speed and assists win)")
       ->check(kExistingFile)
       ->type_name("FILE");
   app.add_option("--screenshot", run.screenshotPath, "write a PNG of the screen at the game time --at")

@@ -1,10 +1,6 @@
 #include <cstdio>
 #include <string>
 
-#include "autoplay/AutoChestCloser.h"
-#include "autoplay/AutoPicker.h"
-#include "autoplay/AutoResultFinisher.h"
-#include "autoplay/AutoReviver.h"
 #include "autoplay/AutoplayThumb.h"
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
@@ -14,6 +10,7 @@
 #include "app/PoolLog.h"
 #include "app/PositionLog.h"
 #include "app/ProgramServices.h"
+#include "app/RunAssists.h"
 #include "demos/Showcase.h"
 #include "demos/TestArena.h"
 #include "battle/ButtonLearnSkill.h"
@@ -68,6 +65,7 @@ int main(int argc, char** argv) {
 
   // Made before the application so that they outlive its world.
   swarmbreak::ProgramServices services(options.contentRoot);
+  options.run.assists = swarmbreak::RunAssists::For(options);
   engine::Application app(options.run);
   if (!app.Start() || !content.Prepare()) return 1;
   services.Open(options);
@@ -80,16 +78,9 @@ int main(int argc, char** argv) {
     return 1;
   if (!options.poolLogPath.empty() && !world.System<swarmbreak::PoolLog>().Open(options.poolLogPath)) return 1;
   if (options.autoplay) app.SetInputScript(swarmbreak::AutoplayThumb{});
-  // Nobody can tap a headless run's windows: its level-up offers are picked
-  // and its chests closed for it; the revive offer is left to run out.
-  if (options.autoplay || options.run.headless) {
-    world.System<swarmbreak::AutoPicker>();
-    world.System<swarmbreak::AutoChestCloser>();
-  }
-  // The autoplay plays the run's end as well: the revive video, then home.
-  if (options.autoplay) {
-    world.System<swarmbreak::AutoReviver>();
-    world.System<swarmbreak::AutoResultFinisher>();
+  if (!swarmbreak::RunAssists::Add(world, app.assists(), error)) {
+    std::fprintf(stderr, "swarmbreak: %s\n", error.c_str());
+    return 1;
   }
 
   swarmbreak::GameDynamicData::SelectChapterLevel = options.chapter;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,9 @@ struct RunOptions {
   std::string screenshotPath;
   // Game seconds at which the screenshot is taken.
   double screenshotAt = 0;
+  // The helpers, named by the game, that play parts of the run without any
+  // input event: a recording keeps them, and its replay has the recorded ones.
+  std::vector<std::string> assists;
 };
 
 }  // namespace engine
