@@ -148,6 +148,7 @@ std::vector<std::string> GameContent::Check() {
 
   engine::SpriteAtlas manifest;
   manifest.LoadManifest((root_ / "art" / "sprites.json").string());
+  for (auto& fault : manifest.CheckArt()) faults.push_back(std::move(fault));
   engine::SetSpriteCatalogue(&manifest);
   for (auto& fault : engine::TemplateLibrary::Instance().CheckAll()) faults.push_back(std::move(fault));
   engine::SetSpriteCatalogue(nullptr);
@@ -161,6 +162,7 @@ std::vector<std::string> GameContent::Check() {
 
   StaticData data(root_);
   for (auto& fault : CheckStaticDataReferences(data)) faults.push_back(std::move(fault));
+  for (auto& fault : CheckStaticDataTemplates(data, engine::TemplateLibrary::Instance())) faults.push_back(std::move(fault));
   CheckTerms(root_, data, faults);
   return std::move(faults);
 }
