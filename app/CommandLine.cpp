@@ -23,7 +23,7 @@ CLI::Validator WholeNumber(T min, T max = std::numeric_limits<T>::max()) {
         const char* end = text.data() + text.size();
         const auto [stop, error] = std::from_chars(text.data(), end, value);
         if (text.empty() || error != std::errc() || stop != end || value < min || value > max)
-          return "'" + text + "' is not a whole number " + range;
+          return "'" + text + "': expected a whole number, " + range;
         text = std::to_string(value);
         return {};
       },
@@ -42,7 +42,7 @@ CLI::Validator Number(double min, bool minAllowed, double max) {
         const auto [stop, error] = std::from_chars(text.data(), end, value);
         const bool inRange = std::isfinite(value) && (minAllowed ? value >= min : value > min) && value <= max;
         if (text.empty() || error != std::errc() || stop != end || !inRange)
-          return "'" + text + "' is not a number " + range;
+          return "'" + text + "': expected a number " + range;
         // Handed on in the shortest form that reads back as the same double.
         char exact[32];
         text.assign(exact, std::to_chars(exact, exact + sizeof exact, value).ptr);
