@@ -37,9 +37,15 @@ struct ProgramOptions {
   float safeAreaTop = 0, safeAreaBottom = 0;
 };
 
-extern const char* const kUsage;
+// The switches and what each one does, as `--help` prints them.
+std::string Usage();
 
 // False, with the reason in `error`, for an unknown switch or a bad value.
+// `--help` sets `options.help` and reads no further.
 bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::string& error);
+
+// The chapter exists only once the content is known: false, with the reason
+// in `error`, when the content has no chapter of that number.
+bool CheckChapter(const ProgramOptions& options, int chapterCount, std::string& error);
 
 }  // namespace swarmbreak

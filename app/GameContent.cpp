@@ -30,6 +30,8 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiRenderer.h"
 #include "home/HomeComponents.h"
+#include "progression/ChapterLevelStaticData.h"
+#include "progression/RecordSource.h"
 #include "progression/StaticData.h"
 #include "progression/StaticDataCheck.h"
 #include "shell/ShellComponents.h"
@@ -172,6 +174,13 @@ void GameContent::LoadTuning(const std::filesystem::path& file) {
   GameConfigReader::Load(*config, file.empty() ? root_ / GameConfigData::RecordPath : file);
 }
 
+int GameContent::ChapterCount() const {
+  RecordSource source(root_);
+  ChapterLevelStaticData chapters;
+  chapters.Load(source);
+  return static_cast<int>(chapters.Chapters().size());
+}
+
 std::vector<std::string> GameContent::Check() {
   ErrorCollector collector;
   std::vector<std::string>& faults = collector.errors();
@@ -179,6 +188,7 @@ std::vector<std::string> GameContent::Check() {
 
   engine::SpriteAtlas manifest;
   manifest.LoadManifest((root_ / "art" / "sprites.json").string());
+  for (auto& fault : manifest.CheckArt()) faults.push_back(std::move(fault));
   engine::SetSpriteCatalogue(&manifest);
   for (auto& fault : engine::TemplateLibrary::Instance().CheckAll()) faults.push_back(std::move(fault));
   engine::SetSpriteCatalogue(nullptr);
@@ -192,6 +202,7 @@ std::vector<std::string> GameContent::Check() {
 
   StaticData data(root_);
   for (auto& fault : CheckStaticDataReferences(data)) faults.push_back(std::move(fault));
+  for (auto& fault : CheckStaticDataTemplates(data, engine::TemplateLibrary::Instance())) faults.push_back(std::move(fault));
   CheckTerms(root_, data, faults);
   return std::move(faults);
 }

@@ -36,6 +36,9 @@ class GameContent {
   // naming its file, field and reason.
   std::vector<std::string> Check();
 
+  // How many campaign chapters the content holds.
+  int ChapterCount() const;
+
   const std::filesystem::path& root() const { return root_; }
 
  private:

@@ -2,10 +2,6 @@
 #include <string>
 
 #include "autoplay/AutoCampaignStarter.h"
-#include "autoplay/AutoChestCloser.h"
-#include "autoplay/AutoPicker.h"
-#include "autoplay/AutoResultFinisher.h"
-#include "autoplay/AutoReviver.h"
 #include "autoplay/AutoplayThumb.h"
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
@@ -16,6 +12,7 @@
 #include "app/PoolLog.h"
 #include "app/PositionLog.h"
 #include "app/ProgramServices.h"
+#include "app/RunAssists.h"
 #include "demos/Showcase.h"
 #include "demos/TestArena.h"
 #include "home/MenuPopup.h"
@@ -55,19 +52,24 @@ int main(int argc, char** argv) {
   swarmbreak::ProgramOptions options;
   std::string error;
   if (!swarmbreak::ParseCommandLine(argc, argv, options, error)) {
-    std::fprintf(stderr, "swarmbreak: %s\n%s", error.c_str(), swarmbreak::kUsage);
+    std::fprintf(stderr, "swarmbreak: %s\n%s", error.c_str(), swarmbreak::Usage().c_str());
     return 2;
   }
   if (options.help) {
-    std::fputs(swarmbreak::kUsage, stdout);
+    std::fputs(swarmbreak::Usage().c_str(), stdout);
     return 0;
   }
   swarmbreak::GameContent content(options.contentRoot);
   if (options.checkContent) return CheckContent(content);
+  if (!swarmbreak::CheckChapter(options, content.ChapterCount(), error)) {
+    std::fprintf(stderr, "swarmbreak: %s\n", error.c_str());
+    return 2;
+  }
   if (options.run.headless) engine::Log::SetQuiet(true);
 
   // Made before the application so that they outlive its world.
   swarmbreak::ProgramServices services(options.contentRoot);
+  options.run.assists = swarmbreak::RunAssists::For(options);
   engine::Application app(options.run);
   if (!app.Start() || !content.Prepare()) return 1;
   services.Open(options);
@@ -81,20 +83,15 @@ int main(int argc, char** argv) {
     return 1;
   if (!options.poolLogPath.empty() && !world.System<swarmbreak::PoolLog>().Open(options.poolLogPath)) return 1;
   if (options.autoplay) app.SetInputScript(swarmbreak::AutoplayThumb{});
-  // Nobody can tap a headless run's windows: its level-up offers are picked
-  // and its chests closed for it; the revive offer is left to run out.
-  if (options.autoplay || options.run.headless) {
-    world.System<swarmbreak::AutoPicker>();
-    world.System<swarmbreak::AutoChestCloser>();
+  if (!swarmbreak::RunAssists::Add(world, app.assists(), error)) {
+    std::fprintf(stderr, "swarmbreak: %s\n", error.c_str());
+    return 1;
   }
   const bool headless = options.run.headless;
-  // The autoplay plays the run's end as well (the revive video, then home)
-  // and starts the next run from home. A headless run cannot wait for
-  // stamina on the real clock: it stops there.
-  if (options.autoplay) {
-    world.System<swarmbreak::AutoReviver>();
-    world.System<swarmbreak::AutoResultFinisher>();
-    world.System<swarmbreak::AutoCampaignStarter>().OnOutOfStamina([&app, headless](int64_t secondsToNext) {
+  // A headless run cannot wait for stamina on the real clock: the autoplay
+  // stops there.
+  if (auto* starter = world.FindSystem<swarmbreak::AutoCampaignStarter>()) {
+    starter->OnOutOfStamina([&app, headless](int64_t secondsToNext) {
       const std::string wait = swarmbreak::MenuPopup::CountDownText(secondsToNext);
       std::fprintf(stderr, "swarmbreak: out of stamina for the next run; the next point comes in %s\n", wait.c_str());
       if (headless) app.Quit(3);

@@ -1,8 +1,8 @@
 #include "common/GameConfigReader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <limits>
 #include <optional>
 #include <string>
 #include <variant>
@@ -18,38 +18,50 @@ using Json = nlohmann::json;
 
 using FieldMember = std::variant<int GameConfigData::*, float GameConfigData::*, int64_t GameConfigData::*,
                                  SkillName GameConfigData::*, std::vector<int> GameConfigData::*>;
+// A number's sane range (each entry's, for a list); a skill has none.
+struct Range {
+  double min = 0;
+  double max = 0;
+};
 struct Field {
   std::string_view name;
   FieldMember member;
+  Range range;
 };
 
-#define SWARMBREAK_CONFIG_FIELD(name) Field{#name, &GameConfigData::name}
+constexpr double kMillion = 1e6;
+constexpr double kBillion = 1e9;
+// Amounts of a purse stay far from the limit of a 64-bit sum.
+constexpr double kMostAmount = 1e12;
+constexpr double kMinutesInAYear = 365.0 * 24 * 60;
+
+#define SWARMBREAK_CONFIG_FIELD(name, min, max) Field{#name, &GameConfigData::name, {min, max}}
 const Field kFields[] = {
-    SWARMBREAK_CONFIG_FIELD(StartAttack),
-    SWARMBREAK_CONFIG_FIELD(StartHp),
-    SWARMBREAK_CONFIG_FIELD(StartMoveSpeed),
-    SWARMBREAK_CONFIG_FIELD(StartCriticalRate),
-    SWARMBREAK_CONFIG_FIELD(StartCriticalDamage),
-    SWARMBREAK_CONFIG_FIELD(DefaultSkill),
-    SWARMBREAK_CONFIG_FIELD(MaxLevel),
-    SWARMBREAK_CONFIG_FIELD(ExpLevel),
-    SWARMBREAK_CONFIG_FIELD(MultiplyExp),
-    SWARMBREAK_CONFIG_FIELD(PackageGold),
-    SWARMBREAK_CONFIG_FIELD(PackageGold2),
-    SWARMBREAK_CONFIG_FIELD(PackageGold3),
-    SWARMBREAK_CONFIG_FIELD(BombMultiDamage),
-    SWARMBREAK_CONFIG_FIELD(MaxChapter),
-    SWARMBREAK_CONFIG_FIELD(MaxStamina),
-    SWARMBREAK_CONFIG_FIELD(TimeMineStaminaMinutes),
-    SWARMBREAK_CONFIG_FIELD(StartAccountLevel),
-    SWARMBREAK_CONFIG_FIELD(StartAccountGold),
-    SWARMBREAK_CONFIG_FIELD(StartAccountGem),
-    SWARMBREAK_CONFIG_FIELD(StartChapterLevel),
-    SWARMBREAK_CONFIG_FIELD(PriceDesign),
-    SWARMBREAK_CONFIG_FIELD(PatrolStartLevel),
-    SWARMBREAK_CONFIG_FIELD(PatrolFirstRewardTimeMinutes),
-    SWARMBREAK_CONFIG_FIELD(PatrolQuickPatrolTimeMinutes),
-    SWARMBREAK_CONFIG_FIELD(PatrolMaxAfkTimeMinutes),
+    SWARMBREAK_CONFIG_FIELD(StartAttack, 0, kBillion),
+    SWARMBREAK_CONFIG_FIELD(StartHp, 1, kBillion),
+    SWARMBREAK_CONFIG_FIELD(StartMoveSpeed, 0, 100),
+    SWARMBREAK_CONFIG_FIELD(StartCriticalRate, 0, 100),
+    SWARMBREAK_CONFIG_FIELD(StartCriticalDamage, 0, 1000),
+    SWARMBREAK_CONFIG_FIELD(DefaultSkill, 0, 0),
+    SWARMBREAK_CONFIG_FIELD(MaxLevel, 2, 10000),
+    SWARMBREAK_CONFIG_FIELD(ExpLevel, 1, kBillion),
+    SWARMBREAK_CONFIG_FIELD(MultiplyExp, 0, kMillion),
+    SWARMBREAK_CONFIG_FIELD(PackageGold, 0, kBillion),
+    SWARMBREAK_CONFIG_FIELD(PackageGold2, 0, kBillion),
+    SWARMBREAK_CONFIG_FIELD(PackageGold3, 0, kBillion),
+    SWARMBREAK_CONFIG_FIELD(BombMultiDamage, 0, kMillion),
+    SWARMBREAK_CONFIG_FIELD(MaxChapter, 1, 999),
+    SWARMBREAK_CONFIG_FIELD(MaxStamina, 0, kMillion),
+    SWARMBREAK_CONFIG_FIELD(TimeMineStaminaMinutes, 1, kMinutesInAYear),
+    SWARMBREAK_CONFIG_FIELD(StartAccountLevel, 1, 10000),
+    SWARMBREAK_CONFIG_FIELD(StartAccountGold, 0, kMostAmount),
+    SWARMBREAK_CONFIG_FIELD(StartAccountGem, 0, kMostAmount),
+    SWARMBREAK_CONFIG_FIELD(StartChapterLevel, 1, 999),
+    SWARMBREAK_CONFIG_FIELD(PriceDesign, 0, kMostAmount),
+    SWARMBREAK_CONFIG_FIELD(PatrolStartLevel, 0, 10000),
+    SWARMBREAK_CONFIG_FIELD(PatrolFirstRewardTimeMinutes, 0, kMinutesInAYear),
+    SWARMBREAK_CONFIG_FIELD(PatrolQuickPatrolTimeMinutes, 0, kMinutesInAYear),
+    SWARMBREAK_CONFIG_FIELD(PatrolMaxAfkTimeMinutes, 0, kMinutesInAYear),
 };
 #undef SWARMBREAK_CONFIG_FIELD
 
@@ -61,7 +73,7 @@ using Problem = std::optional<std::string>;
 std::optional<int64_t> WholeNumber(const Json& value, int64_t low, int64_t high) {
   if (value.is_number_unsigned()) {
     uint64_t u = value.get<uint64_t>();
-    if (u > static_cast<uint64_t>(high)) return std::nullopt;
+    if (u > static_cast<uint64_t>(high) || static_cast<int64_t>(u) < low) return std::nullopt;
     return static_cast<int64_t>(u);
   }
   if (!value.is_number_integer()) return std::nullopt;
@@ -70,37 +82,45 @@ std::optional<int64_t> WholeNumber(const Json& value, int64_t low, int64_t high)
   return v;
 }
 
-Problem Read(const Json& value, int& out) {
-  auto v = WholeNumber(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-  if (!v) return "expected a whole number (32-bit), found " + value.dump();
+std::string BoundText(double bound) {
+  if (bound == std::floor(bound)) return std::to_string(static_cast<int64_t>(bound));
+  return Json(bound).dump();
+}
+
+std::string RangeText(Range range) { return BoundText(range.min) + " to " + BoundText(range.max); }
+
+Problem Read(const Json& value, int& out, Range range) {
+  auto v = WholeNumber(value, static_cast<int64_t>(range.min), static_cast<int64_t>(range.max));
+  if (!v) return "expected a whole number from " + RangeText(range) + ", found " + value.dump();
   out = static_cast<int>(*v);
   return std::nullopt;
 }
 
-Problem Read(const Json& value, int64_t& out) {
-  auto v = WholeNumber(value, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
-  if (!v) return "expected a whole number, found " + value.dump();
+Problem Read(const Json& value, int64_t& out, Range range) {
+  auto v = WholeNumber(value, static_cast<int64_t>(range.min), static_cast<int64_t>(range.max));
+  if (!v) return "expected a whole number from " + RangeText(range) + ", found " + value.dump();
   out = *v;
   return std::nullopt;
 }
 
-Problem Read(const Json& value, float& out) {
-  if (!value.is_number()) return "expected a number, found " + value.dump();
+Problem Read(const Json& value, float& out, Range range) {
+  if (!value.is_number() || !(value.get<double>() >= range.min && value.get<double>() <= range.max))
+    return "expected a number from " + RangeText(range) + ", found " + value.dump();
   out = value.get<float>();
   return std::nullopt;
 }
 
-Problem Read(const Json& value, SkillName& out) {
+Problem Read(const Json& value, SkillName& out, Range) {
   if (!value.is_string()) return "expected a SkillName member name, found " + value.dump();
   if (!TryParse(value.get<std::string>(), out)) return "unknown SkillName member " + value.dump();
   return std::nullopt;
 }
 
-Problem Read(const Json& value, std::vector<int>& out) {
+Problem Read(const Json& value, std::vector<int>& out, Range range) {
   if (!value.is_array()) return "expected a list of whole numbers, found " + value.dump();
   std::vector<int> entries(value.size());
   for (size_t i = 0; i < value.size(); ++i)
-    if (auto problem = Read(value[i], entries[i])) return "entry " + std::to_string(i) + ": " + *problem;
+    if (auto problem = Read(value[i], entries[i], range)) return "entry " + std::to_string(i) + ": " + *problem;
   out = std::move(entries);
   return std::nullopt;
 }
@@ -156,7 +176,8 @@ bool GameConfigReader::Load(GameConfigData& config, const std::filesystem::path&
       engine::Log::Error(fileName + ": unknown field \"" + name + "\"; skipped");
       continue;
     }
-    Problem problem = std::visit([&](auto member) { return Read(value, config.*member); }, field->member);
+    Problem problem =
+        std::visit([&](auto member) { return Read(value, config.*member, field->range); }, field->member);
     if (problem) engine::Log::Error(fileName + ": field \"" + name + "\": " + *problem + "; skipped");
   }
   for (const Field& field : kFields)

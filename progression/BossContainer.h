@@ -5,6 +5,7 @@
 #include "engine/templates/TemplateRef.h"
 #include "progression/BaseScriptObject.h"
 #include "progression/DropBox.h"
+#include "progression/MonsterStrength.h"
 
 namespace swarmbreak {
 
@@ -21,12 +22,12 @@ struct BossContainer : BaseScriptObject {
 
   static void Fields(engine::FieldList<BossContainer>& f) {
     f.Include<BaseScriptObject>()
-        .Field("timeSpawn", &BossContainer::timeSpawn)
+        .Field("timeSpawn", &BossContainer::timeSpawn, 0, MonsterStrength::kLatestSpawn)
         .Field("idBoss", &BossContainer::idBoss)
-        .Field("hp", &BossContainer::hp)
-        .Field("atk", &BossContainer::atk)
-        .Field("mSpeed", &BossContainer::mSpeed)
-        .Field("sizeMultiply", &BossContainer::sizeMultiply)
+        .Field("hp", &BossContainer::hp, 1, MonsterStrength::kMostHp)
+        .Field("atk", &BossContainer::atk, 0, MonsterStrength::kMostAtk)
+        .Field("mSpeed", &BossContainer::mSpeed, 0.0f, MonsterStrength::kFastest)
+        .Field("sizeMultiply", &BossContainer::sizeMultiply, MonsterStrength::kSmallest, MonsterStrength::kLargest)
         .Field("PrefabBoss", &BossContainer::PrefabBoss)
         .Field("dropBox", &BossContainer::dropBox);
   }

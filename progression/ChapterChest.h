@@ -16,7 +16,7 @@ struct ChapterChest {
   static void Fields(engine::FieldList<ChapterChest>& f) {
     f.Field("idChest", &ChapterChest::idChest)
         .Field("description", &ChapterChest::description)
-        .Field("timeSurvive", &ChapterChest::timeSurvive)
+        .Field("timeSurvive", &ChapterChest::timeSurvive, 0.0f, 24.0f * 60 * 60)
         .Field("currencyReward", &ChapterChest::currencyReward);
   }
 };

@@ -15,6 +15,7 @@ class ChapterLevelStaticData {
   // The chapter, or null after logging "Level doesn't available :" and the level.
   const ChapterLevelData* GetData(int level) const;
   const std::vector<const ChapterLevelData*>& Chapters() const { return index_.Records(); }
+  std::string FileOf(const ChapterLevelData& chapter) const { return index_.FileOf(chapter.level); }
 
  private:
   RecordIndex<int, ChapterLevelData> index_;

@@ -10,7 +10,7 @@ struct DropBox {
   engine::TemplateRef prefabItem;
 
   static void Fields(engine::FieldList<DropBox>& f) {
-    f.Field("percent", &DropBox::percent).Field("prefabItem", &DropBox::prefabItem);
+    f.Field("percent", &DropBox::percent, 0, 100).Field("prefabItem", &DropBox::prefabItem);
   }
 };
 

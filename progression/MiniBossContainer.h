@@ -5,6 +5,7 @@
 #include "engine/templates/TemplateRef.h"
 #include "progression/BaseScriptObject.h"
 #include "progression/DropBox.h"
+#include "progression/MonsterStrength.h"
 
 namespace swarmbreak {
 
@@ -21,12 +22,12 @@ struct MiniBossContainer : BaseScriptObject {
 
   static void Fields(engine::FieldList<MiniBossContainer>& f) {
     f.Include<BaseScriptObject>()
-        .Field("timeSpawn", &MiniBossContainer::timeSpawn)
+        .Field("timeSpawn", &MiniBossContainer::timeSpawn, 0, MonsterStrength::kLatestSpawn)
         .Field("idMonster", &MiniBossContainer::idMonster)
-        .Field("hp", &MiniBossContainer::hp)
-        .Field("atk", &MiniBossContainer::atk)
-        .Field("mSpeed", &MiniBossContainer::mSpeed)
-        .Field("sizeMultiply", &MiniBossContainer::sizeMultiply)
+        .Field("hp", &MiniBossContainer::hp, 1, MonsterStrength::kMostHp)
+        .Field("atk", &MiniBossContainer::atk, 0, MonsterStrength::kMostAtk)
+        .Field("mSpeed", &MiniBossContainer::mSpeed, 0.0f, MonsterStrength::kFastest)
+        .Field("sizeMultiply", &MiniBossContainer::sizeMultiply, MonsterStrength::kSmallest, MonsterStrength::kLargest)
         .Field("PrefabMonster", &MiniBossContainer::PrefabMonster)
         .Field("dropBox", &MiniBossContainer::dropBox);
   }

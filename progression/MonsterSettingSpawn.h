@@ -5,6 +5,7 @@
 #include "engine/templates/TemplateRef.h"
 #include "progression/BaseScriptObject.h"
 #include "progression/DropBox.h"
+#include "progression/MonsterStrength.h"
 
 namespace swarmbreak {
 
@@ -20,9 +21,9 @@ struct MonsterSettingSpawn : BaseScriptObject {
   static void Fields(engine::FieldList<MonsterSettingSpawn>& f) {
     f.Include<BaseScriptObject>()
         .Field("idMonster", &MonsterSettingSpawn::idMonster)
-        .Field("hp", &MonsterSettingSpawn::hp)
-        .Field("atk", &MonsterSettingSpawn::atk)
-        .Field("mSpeed", &MonsterSettingSpawn::mSpeed)
+        .Field("hp", &MonsterSettingSpawn::hp, 1, MonsterStrength::kMostHp)
+        .Field("atk", &MonsterSettingSpawn::atk, 0, MonsterStrength::kMostAtk)
+        .Field("mSpeed", &MonsterSettingSpawn::mSpeed, 0.0f, MonsterStrength::kFastest)
         .Field("PrefabMonster", &MonsterSettingSpawn::PrefabMonster)
         .Field("dropBox", &MonsterSettingSpawn::dropBox);
   }

@@ -51,6 +51,11 @@ class RecordIndex {
   }
 
   const std::vector<const Record*>& Records() const { return order_; }
+  // The file the record under `key` was read from; empty for none.
+  std::string FileOf(const Key& key) const {
+    auto it = byKey_.find(key);
+    return it == byKey_.end() ? std::string() : it->second.file;
+  }
 
  private:
   struct Entry {

@@ -43,6 +43,7 @@ class RecordKinds {
     for (const RecordFile& file : source.Records(folder)) {
       const Kind* kind = Find(file.kind);
       if (!kind) continue;
+      source.Claim(file);
       engine::BindContext ctx(file.file, nullptr);
       auto record = kind->read(file.json, ctx);
       ctx.DropDeferred();

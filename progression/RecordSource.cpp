@@ -23,6 +23,13 @@ const std::vector<RecordFile>& RecordSource::Records(std::string_view name) {
   return folder.records;
 }
 
+void RecordSource::ReportUnclaimed() const {
+  for (const auto& [name, folder] : folders_)
+    for (const RecordFile& file : folder.records)
+      if (!claimed_.count(file.file))
+        engine::Log::Error(file.file + ": kind: no catalogue of this folder reads records of kind '" + file.kind + "'");
+}
+
 RecordSource::Folder& RecordSource::Read(std::string_view name) {
   if (auto it = folders_.find(name); it != folders_.end()) return it->second;
   Folder& folder = folders_[std::string(name)];

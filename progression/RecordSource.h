@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,12 @@ class RecordSource {
   // The files that declare a record kind; the others are reported.
   const std::vector<RecordFile>& Records(std::string_view folder);
 
+  // A catalogue took the record in.
+  void Claim(const RecordFile& file) { claimed_.insert(file.file); }
+  // Reports every record of the folders read whose kind no catalogue took:
+  // a misspelt or retired kind would otherwise vanish without a word.
+  void ReportUnclaimed() const;
+
  private:
   struct Folder {
     std::vector<RecordFile> files;
@@ -38,6 +45,7 @@ class RecordSource {
 
   std::filesystem::path root_;
   std::map<std::string, Folder, std::less<>> folders_;
+  std::set<std::string> claimed_;
 };
 
 }  // namespace swarmbreak

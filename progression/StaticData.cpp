@@ -19,6 +19,7 @@ StaticData::StaticData(const std::filesystem::path& contentRoot) {
   modeData.Load(source);
   gachaData.Load(source, items);
   shopData.Load(source);
+  source.ReportUnclaimed();
 }
 
 std::vector<std::unique_ptr<ShopItem>> StaticData::GetListShopItem(std::int64_t priceDesign) const {

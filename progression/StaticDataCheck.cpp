@@ -1,5 +1,7 @@
 #include "progression/StaticDataCheck.h"
 
+#include "engine/templates/TemplateLibrary.h"
+
 namespace swarmbreak {
 namespace {
 
@@ -73,6 +75,59 @@ std::vector<std::string> CheckStaticDataReferences(const StaticData& data) {
     }
   }
   return check.Take();
+}
+
+namespace {
+
+// Names "<file>: <field path>: no template '<path>'" for every reference of
+// a chapter that does not lead to a template.
+class TemplateCheck {
+ public:
+  TemplateCheck(const engine::TemplateLibrary& templates, std::string file, std::vector<std::string>& faults)
+      : templates_(templates), file_(std::move(file)), faults_(faults) {}
+
+  void Ref(const engine::TemplateRef& ref, const std::string& field) {
+    if (ref.empty())
+      faults_.push_back(file_ + ": " + field + ": names no template");
+    else if (!templates_.Exists(ref.path()))
+      faults_.push_back(file_ + ": " + field + ": no template '" + ref.path() + "'");
+  }
+  void Drops(const std::vector<DropBox>& drops, const std::string& field) {
+    for (size_t i = 0; i < drops.size(); ++i) Ref(drops[i].prefabItem, field + "[" + std::to_string(i) + "].prefabItem");
+  }
+
+ private:
+  const engine::TemplateLibrary& templates_;
+  std::string file_;
+  std::vector<std::string>& faults_;
+};
+
+std::string Index(const std::string& list, size_t i) { return list + "[" + std::to_string(i) + "]"; }
+
+}  // namespace
+
+std::vector<std::string> CheckStaticDataTemplates(const StaticData& data, const engine::TemplateLibrary& templates) {
+  std::vector<std::string> faults;
+  for (const ChapterLevelData* chapter : data.levelsData.Chapters()) {
+    TemplateCheck check(templates, data.levelsData.FileOf(*chapter), faults);
+    for (size_t w = 0; w < chapter->waves.size(); ++w) {
+      const auto& containers = chapter->waves[w].containers;
+      for (size_t c = 0; c < containers.size(); ++c) {
+        const std::string monster = Index(Index("waves", w) + ".containers", c) + ".monsterSetting";
+        check.Ref(containers[c].monsterSetting.PrefabMonster, monster + ".PrefabMonster");
+        check.Drops(containers[c].monsterSetting.dropBox, monster + ".dropBox");
+      }
+    }
+    for (size_t m = 0; m < chapter->miniBoss.size(); ++m) {
+      check.Ref(chapter->miniBoss[m].PrefabMonster, Index("miniBoss", m) + ".PrefabMonster");
+      check.Drops(chapter->miniBoss[m].dropBox, Index("miniBoss", m) + ".dropBox");
+    }
+    for (size_t b = 0; b < chapter->listBoss.size(); ++b) {
+      check.Ref(chapter->listBoss[b].PrefabBoss, Index("listBoss", b) + ".PrefabBoss");
+      check.Drops(chapter->listBoss[b].dropBox, Index("listBoss", b) + ".dropBox");
+    }
+  }
+  return faults;
 }
 
 std::set<std::string> TermsOfStaticData(const StaticData& data) {

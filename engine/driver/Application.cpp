@@ -19,9 +19,7 @@ constexpr double kFrameBudget = 1.0 / 60.0;
 }  // namespace
 
 Application::Application(RunOptions options)
-    : options_(std::move(options)), world_(std::make_unique<World>()), driver_(std::make_unique<FrameDriver>(*world_)) {
-  driver_->SetSpeed(options_.speed);
-}
+    : options_(std::move(options)), world_(std::make_unique<World>()), driver_(std::make_unique<FrameDriver>(*world_)) {}
 
 Application::~Application() {
   // The world may still talk to SDL while it is torn down; SDL goes last.
@@ -38,12 +36,19 @@ bool Application::Start() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  if (!driver_->SetSpeed(options_.speed)) {
+    Log::Error("A run cannot be played at speed " + std::to_string(options_.speed));
+    return false;
+  }
+  // The run catches the quit signals itself, whatever SDL would do with them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const Uint32 systems = SDL_INIT_TIMER | SDL_INIT_EVENTS | (options_.headless ? 0 : SDL_INIT_VIDEO);
   if (SDL_Init(systems) != 0) {
     Log::Error(std::string("SDL could not start: ") + SDL_GetError());
     return false;
   }
   sdlStarted_ = true;
+  quitSignals_.emplace();
   if (!(options_.headless ? StartOffscreen() : StartVideo())) return false;
   // Overlays such as the joystick are translucent.
   if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -52,8 +57,10 @@ bool Application::Start() {
   if (!options_.replayPath.empty()) {
     if (!driver_->StartReplay(options_.replayPath)) return false;
     seed = driver_->replaySeed();
+    options_.assists = driver_->replayAssists();
   }
-  if (!options_.recordPath.empty() && !driver_->StartRecording(options_.recordPath, seed)) return false;
+  if (!options_.recordPath.empty() && !driver_->StartRecording(options_.recordPath, seed, options_.assists))
+    return false;
   Random::Seed(seed);
 
   int w = options_.width, h = options_.height;
@@ -115,7 +122,7 @@ int Application::Run() {
   int exitCode = 0;
   for (long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
     const double seconds = NextFrameSeconds();
-    if (!pump.Pump(*driver_)) break;
+    if (!pump.Pump(*driver_) || QuitSignals::Received()) break;
     if (inputScript_) inputScript_(*driver_);
     if (renderer_) {
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/driver/FrameDriver.h"
+#include "engine/driver/QuitSignals.h"
 #include "engine/driver/RunOptions.h"
 
 namespace engine {
@@ -29,9 +31,12 @@ class Application {
   // Starts SDL, the window and renderer, the recording or replay, and seeds
   // the game's generator (from the recording when replaying). Logs and
   // returns false when any of it fails.
+  // (When replaying, the seed, speed and assists are the recording's.)
   bool Start();
 
   World& world() { return *world_; }
+  // The run's assists, for the game to add: the recording's when replaying.
+  const std::vector<std::string>& assists() const { return options_.assists; }
   FrameDriver& driver() { return *driver_; }
   // Null when nothing is drawn.
   SDL_Renderer* renderer() const { return renderer_; }
@@ -39,8 +44,9 @@ class Application {
   // Called before every frame with the driver, to feed scripted input.
   void SetInputScript(std::function<void(FrameDriver&)> script) { inputScript_ = std::move(script); }
 
-  // Plays until quit, the frame limit, the end of a replay or a headless
-  // screenshot; returns the process exit code.
+  // Plays until quit (the window closed, Escape, SIGINT or SIGTERM), the
+  // frame limit, the end of a replay or a headless screenshot; returns the
+  // process exit code.
   int Run();
   // Ends the run after the current frame with `exitCode`.
   void Quit(int exitCode = 0) {
@@ -62,6 +68,7 @@ class Application {
   std::unique_ptr<World> world_;
   std::unique_ptr<FrameDriver> driver_;
   std::function<void(FrameDriver&)> inputScript_;
+  std::optional<QuitSignals> quitSignals_;
   uint64_t lastCounter_ = 0;
   bool screenshotTaken_ = false;
   bool quitRequested_ = false;

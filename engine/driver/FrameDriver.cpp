@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/driver/RunOptions.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -23,8 +24,14 @@ FrameDriver::~FrameDriver() {
 
 FrameDriver* FrameDriver::Current() { return g_current; }
 
-bool FrameDriver::StartRecording(const std::string& path, uint64_t seed) {
-  return recorder_.Open(path, seed, speed_);
+bool FrameDriver::SetSpeed(double speed) {
+  if (!RunOptions::PlayableSpeed(speed)) return false;
+  speed_ = speed;
+  return true;
+}
+
+bool FrameDriver::StartRecording(const std::string& path, uint64_t seed, const std::vector<std::string>& assists) {
+  return recorder_.Open(path, seed, speed_, assists);
 }
 
 bool FrameDriver::StartReplay(const std::string& path) {

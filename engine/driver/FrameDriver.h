@@ -26,17 +26,20 @@ class FrameDriver {
   // The driver of the running program, or null (tests without one).
   static FrameDriver* Current();
 
-  bool StartRecording(const std::string& path, uint64_t seed);
-  // The recording's seed and speed replace the run's; the caller seeds the
-  // game's generator with replaySeed() before building the first scene.
+  bool StartRecording(const std::string& path, uint64_t seed, const std::vector<std::string>& assists);
+  // The recording's seed, speed and assists replace the run's; the caller
+  // seeds the game's generator with replaySeed() and adds replayAssists()
+  // before building the first scene.
   bool StartReplay(const std::string& path);
   bool replaying() const { return replaying_; }
   uint64_t replaySeed() const { return replay_.seed(); }
+  const std::vector<std::string>& replayAssists() const { return replay_.assists(); }
   bool replayOutOfStep() const { return replay_.outOfStep(); }
 
   // Game time played per second of real time; above 1 a tick plays as many
-  // frames of ordinary length.
-  void SetSpeed(double speed) { speed_ = speed; }
+  // frames of ordinary length. A speed that is not playable (see
+  // RunOptions::PlayableSpeed) is refused and the speed kept.
+  bool SetSpeed(double speed);
   double speed() const { return speed_; }
 
   // An outside event for the next frame; ignored while replaying.

@@ -9,14 +9,17 @@ namespace engine {
 
 RunRecorder::~RunRecorder() { Close(); }
 
-bool RunRecorder::Open(const std::string& path, uint64_t seed, double speed) {
+bool RunRecorder::Open(const std::string& path, uint64_t seed, double speed,
+                       const std::vector<std::string>& assists) {
   Close();
   file_ = std::fopen(path.c_str(), "w");
   if (!file_) {
     Log::Error("Cannot write the recording: " + path);
     return false;
   }
-  std::fprintf(file_, "%s\nseed %" PRIu64 "\nspeed %a\n", RunFormat::kHeader, seed, speed);
+  std::fprintf(file_, "%s\nseed %" PRIu64 "\nspeed %a\nassists", RunFormat::kHeader, seed, speed);
+  for (const std::string& assist : assists) std::fprintf(file_, " %s", assist.c_str());
+  std::fputc('\n', file_);
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/input/InputEvent.h"
 
@@ -18,7 +19,7 @@ class RunRecorder {
   RunRecorder(const RunRecorder&) = delete;
   RunRecorder& operator=(const RunRecorder&) = delete;
 
-  bool Open(const std::string& path, uint64_t seed, double speed);
+  bool Open(const std::string& path, uint64_t seed, double speed, const std::vector<std::string>& assists);
   bool isOpen() const { return file_ != nullptr; }
   void Frame(double realSeconds);
   void Event(const InputEvent& event);

@@ -2,9 +2,11 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/driver/RunFormat.h"
+#include "engine/driver/RunOptions.h"
 
 namespace engine {
 
@@ -15,17 +17,33 @@ bool RunReplay::Open(const std::string& path) {
     Log::Error("Cannot read the recording: " + path);
     return false;
   }
-  std::string header, seedLine, speedLine;
+  std::string header, seedLine, speedLine, assistsLine;
   std::getline(in_, header);
   std::getline(in_, seedLine);
   std::getline(in_, speedLine);
-  lineNumber_ = 3;
+  std::getline(in_, assistsLine);
+  lineNumber_ = 4;
   if (header != RunFormat::kHeader || std::sscanf(seedLine.c_str(), "seed %" SCNu64, &seed_) != 1 ||
-      std::sscanf(speedLine.c_str(), "speed %la", &speed_) != 1) {
+      std::sscanf(speedLine.c_str(), "speed %la", &speed_) != 1 || !ReadAssists(assistsLine)) {
     Log::Error("Not a recording of this game: " + path);
     return false;
   }
+  // A hand-edited or damaged header must not start a run that never ends.
+  if (!RunOptions::PlayableSpeed(speed_)) {
+    Log::Error("The recording's speed " + speedLine.substr(6) + " cannot be played (above 0, at most " +
+               std::to_string(static_cast<int>(RunOptions::kMaxSpeed)) + "): " + path);
+    return false;
+  }
   haveLine_ = ReadLine();
+  return true;
+}
+
+bool RunReplay::ReadAssists(const std::string& line) {
+  std::istringstream words(line);
+  std::string word;
+  if (!(words >> word) || word != "assists") return false;
+  assists_.clear();
+  while (words >> word) assists_.push_back(word);
   return true;
 }
 

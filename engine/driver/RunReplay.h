@@ -17,6 +17,7 @@ class RunReplay {
   bool Open(const std::string& path);
   uint64_t seed() const { return seed_; }
   double speed() const { return speed_; }
+  const std::vector<std::string>& assists() const { return assists_; }
 
   // The next frame's elapsed time and the events fed before it; false at the
   // end of the recording or once out of step.
@@ -26,6 +27,7 @@ class RunReplay {
 
  private:
   bool ReadLine();
+  bool ReadAssists(const std::string& line);
   void OutOfStep(const std::string& why);
 
   std::ifstream in_;
@@ -35,6 +37,7 @@ class RunReplay {
   long lineNumber_ = 0;
   uint64_t seed_ = 0;
   double speed_ = 1;
+  std::vector<std::string> assists_;
   bool outOfStep_ = false;
 };
 

@@ -81,11 +81,16 @@ class UniformGrid {
   };
   struct CellRange {
     int32_t x0, y0, x1, y1;
-    int64_t count() const { return int64_t(x1 - x0 + 1) * (y1 - y0 + 1); }
+    int64_t count() const { return (int64_t{x1} - x0 + 1) * (int64_t{y1} - y0 + 1); }
   };
 
   int32_t Cell(float v) const {
-    const float scaled = v * inverse_;
+    // A body flung absurdly far (or to not-a-number) lands in the outermost
+    // cells rather than past what a cell number can hold.
+    constexpr float kFarthestCell = 1 << 29;
+    float scaled = v * inverse_;
+    if (!(scaled > -kFarthestCell)) scaled = -kFarthestCell;
+    if (!(scaled < kFarthestCell)) scaled = kFarthestCell;
     const int32_t truncated = static_cast<int32_t>(scaled);
     return truncated - (scaled < static_cast<float>(truncated) ? 1 : 0);
   }

@@ -27,16 +27,26 @@ struct FieldCodec<ParticleEffect::Burst> {
     if (!j.is_object()) return ctx.Fail("expected {\"time\": .., \"count\": ..}");
     if (j.contains("time")) FieldCodec<float>::Read(j["time"], out.time, ctx);
     if (j.contains("count")) FieldCodec<int>::Read(j["count"], out.count, ctx);
+    if (out.count < 0 || out.count > ParticleEffect::kMostParticles) {
+      FieldScope scope(ctx, "count");
+      ctx.Fail(std::to_string(out.count) + " is outside 0 to " + std::to_string(ParticleEffect::kMostParticles));
+      out.count = 0;
+    }
   }
 };
 
 namespace {
+// An effect plays for at most a minute per loop and emits at most as many a
+// second as it can hold.
+constexpr float kLongest = 60;
+constexpr float kMostPerSecond = ParticleEffect::kMostParticles;
+
 struct EffectFields {
   static void Fields(FieldList<ParticleEffect>& f) {
-    f.Field("duration", &ParticleEffect::duration)
+    f.Field("duration", &ParticleEffect::duration, 0.0f, kLongest)
         .Field("loop", &ParticleEffect::loop)
-        .Field("maxParticles", &ParticleEffect::maxParticles)
-        .Field("rate", &ParticleEffect::rate)
+        .Field("maxParticles", &ParticleEffect::maxParticles, 1, ParticleEffect::kMostParticles)
+        .Field("rate", &ParticleEffect::rate, 0.0f, kMostPerSecond)
         .Field("bursts", &ParticleEffect::bursts)
         .Field("lifetime", &ParticleEffect::lifetime)
         .Field("speed", &ParticleEffect::speed)
@@ -64,11 +74,6 @@ ParticleEffect ParticleEffect::Parse(std::string name, const nlohmann::json& jso
   ParticleEffect effect;
   effect.name = std::move(name);
   fields.Bind(effect, json, ctx, {});
-  if (effect.maxParticles < 1) {
-    FieldScope scope(ctx, "maxParticles");
-    ctx.Fail("must be at least 1");
-    effect.maxParticles = 1;
-  }
   if (effect.sizeOverLife.empty()) effect.sizeOverLife = {1};
   if (effect.colorOverLife.empty()) effect.colorOverLife = {Color::White()};
   std::stable_sort(effect.bursts.begin(), effect.bursts.end(),

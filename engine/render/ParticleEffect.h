@@ -25,6 +25,9 @@ struct ParticleEffect {
     float time = 0;
     int count = 0;
   };
+  // Every emitter sets aside room for its effect's particles up front.
+  static constexpr int kMostParticles = 10'000;
+
   std::string name;
   float duration = 1;
   bool loop = false;

@@ -90,7 +90,9 @@ std::optional<AtlasEntry> ReadEntry(const std::string& manifest, const fs::path&
   }
   auto authored = SvgRasterizer::ReadAuthoredSize(*text);
   if (!authored) {
-    ReportEntry(manifest, name, "file", "the <svg> root of " + entry.path + " needs width and height in pixels");
+    ReportEntry(manifest, name, "file",
+                "the <svg> root of " + entry.path + " needs width and height in pixels, each at most " +
+                    SvgRasterizer::LargestText());
     return std::nullopt;
   }
   entry.worldSize = *authored / entry.authoredPixelsPerUnit;
@@ -133,6 +135,17 @@ void ExtrudeEdges(SDL_Surface* page, const SDL_Rect& rect, int margin) {
   }
 }
 
+// Whether any pixel of the RGBA32 surface is not fully clear.
+bool DrawsAnything(SDL_Surface* art) {
+  SDL_LockSurface(art);
+  const Uint32 alphaMask = art->format->Amask;
+  bool drawn = false;
+  for (int y = 0; y < art->h && !drawn; ++y)
+    for (int x = 0; x < art->w && !drawn; ++x) drawn = (PixelAt(art, x, y) & alphaMask) != 0;
+  SDL_UnlockSurface(art);
+  return drawn;
+}
+
 }  // namespace
 
 SpriteAtlas::SpriteAtlas() : SpriteAtlas(Options{}) {}
@@ -143,6 +156,18 @@ SpriteAtlas::SpriteAtlas(Options options) : options_(options) {
 }
 
 SpriteAtlas::~SpriteAtlas() { ReleasePages(); }
+
+std::vector<std::string> SpriteAtlas::CheckArt() const {
+  std::vector<std::string> faults;
+  for (const AtlasEntry& entry : entries_) {
+    std::string error;
+    SDL_Surface* art = SvgRasterizer::Rasterize(entry.path, entry.authoredPixelsPerUnit, entry.authoredPixelsPerUnit, error);
+    if (art && !DrawsAnything(art)) error = "draws nothing: not a picture";
+    if (art) SDL_FreeSurface(art);
+    if (!error.empty()) faults.push_back(entry.path + ": sprite '" + entry.name + "': " + error);
+  }
+  return faults;
+}
 
 bool SpriteAtlas::LoadManifest(const std::string& path) {
   entries_.clear();

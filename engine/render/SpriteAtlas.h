@@ -49,6 +49,10 @@ class SpriteAtlas {
   // left out, so it draws as the placeholder. False when the manifest itself
   // cannot be read, in which case the atlas holds only the placeholder.
   bool LoadManifest(const std::string& path);
+  // Draws every sprite the manifest names at the scale it was authored at:
+  // one fault ("file: sprite 'name': reason") for each that cannot be drawn
+  // or draws nothing at all (a file that is no picture).
+  std::vector<std::string> CheckArt() const;
 
   // Rasterises every sprite at `pixelsPerUnit` screen pixels per world unit and
   // packs the pages; with a renderer the pages become textures on it.

@@ -50,6 +50,8 @@ bool ReadFile(const std::string& path, std::string& text) {
 
 }  // namespace
 
+std::string SvgRasterizer::LargestText() { return std::to_string(static_cast<int>(kLargestPixels)); }
+
 std::optional<Vec2> SvgRasterizer::ReadAuthoredSize(const std::string& svgText) {
   size_t open = svgText.find("<svg");
   if (open == std::string::npos) return std::nullopt;
@@ -61,7 +63,7 @@ std::optional<Vec2> SvgRasterizer::ReadAuthoredSize(const std::string& svgText) 
   if (!width || !height) return std::nullopt;
   auto w = PixelLength(*width);
   auto h = PixelLength(*height);
-  if (!w || !h) return std::nullopt;
+  if (!w || !h || *w > kLargestPixels || *h > kLargestPixels) return std::nullopt;
   return Vec2{*w, *h};
 }
 
@@ -74,10 +76,14 @@ SDL_Surface* SvgRasterizer::Rasterize(const std::string& path, float authoredPix
   }
   auto authored = ReadAuthoredSize(text);
   if (!authored) {
-    error = "the <svg> root needs width and height in pixels";
+    error = "the <svg> root needs width and height in pixels, each at most " + LargestText();
     return nullptr;
   }
-  float scale = pixelsPerUnit / authoredPixelsPerUnit;
+  const float scale = pixelsPerUnit / authoredPixelsPerUnit;
+  if (!(authored->x * scale <= kLargestPixels && authored->y * scale <= kLargestPixels)) {
+    error = "would be drawn larger than " + LargestText() + " pixels";
+    return nullptr;
+  }
   int width = std::max(1, static_cast<int>(std::lround(authored->x * scale)));
   int height = std::max(1, static_cast<int>(std::lround(authored->y * scale)));
 

@@ -1,7 +1,11 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Entity.h"
@@ -21,12 +25,22 @@ struct FieldCodec<bool> {
   }
 };
 
+// A number that fits the field's type: a whole number past its limits or a
+// value beyond a float's range would otherwise be cut to some other number.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(const Json& j, T& out, BindContext& ctx) {
     if (!j.is_number()) return ctx.Fail("expected a number");
     if constexpr (std::is_integral_v<T>) {
       if (!j.is_number_integer()) return ctx.Fail("expected a whole number");
+      const bool fits = j.is_number_unsigned()
+                            ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                            : std::in_range<T>(j.get<int64_t>());
+      if (!fits) return ctx.Fail(j.dump() + " does not fit a whole number of this field");
+    } else {
+      const double value = j.get<double>();
+      if (!std::isfinite(value) || std::abs(value) > static_cast<double>(std::numeric_limits<T>::max()))
+        return ctx.Fail(j.dump() + " is beyond the range of a number");
     }
     out = j.get<T>();
   }

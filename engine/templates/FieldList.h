@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,13 @@
 namespace engine {
 
 using Json = nlohmann::json;
+
+// The shortest text that reads back as `value`, for messages.
+template <class V>
+std::string NumberText(V value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
 
 template <class T, class Enable = void>
 struct FieldCodec;
@@ -31,6 +39,30 @@ class FieldList {
     fields_.push_back({std::move(name), [member](T& object, const Json& value, BindContext& ctx) {
                          FieldCodec<V>::Read(value, static_cast<Owner&>(object).*member, ctx);
                        }});
+    return *this;
+  }
+
+  // A number that must lie in [min, max] to make sense in the game: one
+  // outside is a fault, and the field keeps its value.
+  template <class V, class Owner>
+    requires std::is_base_of_v<Owner, T> && std::is_arithmetic_v<V>
+  FieldList& Field(std::string name, V Owner::*member, std::type_identity_t<V> min, std::type_identity_t<V> max) {
+    fields_.push_back({std::move(name), [member, min, max](T& object, const Json& value, BindContext& ctx) {
+                         V read = static_cast<Owner&>(object).*member;
+                         const size_t faults = ctx.errors().size();
+                         FieldCodec<V>::Read(value, read, ctx);
+                         if (ctx.errors().size() != faults) return;
+                         if (!(read >= min && read <= max))
+                           return ctx.Fail(value.dump() + " is outside " + NumberText(min) + " to " + NumberText(max));
+                         static_cast<Owner&>(object).*member = read;
+                       }});
+    return *this;
+  }
+
+  // The field declared last must be authored in every record: its default
+  // would only hide a record cut short.
+  FieldList& Required() {
+    fields_.back().required = true;
     return *this;
   }
 
@@ -58,6 +90,11 @@ class FieldList {
       }
       entry->read(target, it.value(), ctx);
     }
+    for (const Entry& entry : fields_) {
+      if (!entry.required || object.contains(entry.name)) continue;
+      FieldScope scope(ctx, entry.name);
+      ctx.Fail("missing; every record must have it");
+    }
   }
 
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
@@ -68,6 +105,7 @@ class FieldList {
   struct Entry {
     std::string name;
     Reader read;
+    bool required = false;
   };
   const Entry* Find(std::string_view name) const {
     for (const auto& e : fields_)
@@ -97,9 +135,11 @@ template <class Base>
 FieldList<T>& FieldList<T>::Include() {
   for (const auto& entry : FieldsOf<Base>().fields_) {
     auto read = entry.read;
-    fields_.push_back({entry.name, [read](T& object, const Json& value, BindContext& ctx) {
+    fields_.push_back({entry.name,
+                       [read](T& object, const Json& value, BindContext& ctx) {
                          read(static_cast<Base&>(object), value, ctx);
-                       }});
+                       },
+                       entry.required});
   }
   return *this;
 }

@@ -40,7 +40,7 @@ class EndRunWorld : public HeroWorld {
       std::filesystem::create_directory_symlink(std::filesystem::path(SWARMBREAK_CONTENT_DIR) / "GameData" / folder,
                                                 data / folder);
     std::ofstream(content.Path() / "NewGameData" / "Chapters" / "chapter_01.json")
-        << R"({"kind": "ChapterLevelData", "level": 1, "timePlay": 600, "bg": "bg_grass",
+        << R"({"kind": "ChapterLevelData", "level": 1, "timePlay": 600, "waves": [], "bg": "bg_grass",
               "rewards": [{"currency": "GOLD", "number": 1500}, {"currency": "GEM", "number": 50}],
               "gameoverRewards": [{"currency": "GOLD", "number": 300}]})";
     engine::RegisterUiComponents();

@@ -53,7 +53,7 @@ class HeroWorld : public UnitWorld {
     const char* backgrounds[] = {"bg_grass", "bg_desert", "bg_ice"};
     for (int level = 1; level <= 3; ++level)
       std::ofstream(folder / ("chapter_0" + std::to_string(level) + ".json"))
-          << R"({"kind": "ChapterLevelData", "level": )" << level << R"(, "bg": ")" << backgrounds[level - 1]
+          << R"({"kind": "ChapterLevelData", "level": )" << level << R"(, "timePlay": 900, "waves": [], "bg": ")" << backgrounds[level - 1]
           << R"("})";
   }
 

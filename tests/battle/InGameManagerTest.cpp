@@ -38,7 +38,7 @@ void WriteChapters(const std::filesystem::path& root) {
   const char* titles[] = {"Meadow", "Dunes", "Glacier"};
   for (int level = 1; level <= 3; ++level) {
     std::ofstream(folder / ("chapter_0" + std::to_string(level) + ".json"))
-        << R"({"kind": "ChapterLevelData", "level": )" << level << R"(, "timePlay": )" << 30 + 30 * level
+        << R"({"kind": "ChapterLevelData", "level": )" << level << R"(, "waves": [], "timePlay": )" << 30 + 30 * level
         << R"(, "title": ")" << titles[level - 1] << R"(", "rewards": [{"currency": "GEM", "number": )" << 10 * level
         << R"(}], "gameoverRewards": [{"currency": "GOLD", "number": )" << 100 * level << "}]}";
   }

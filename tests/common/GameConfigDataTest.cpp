@@ -70,7 +70,10 @@ TEST_F(GameConfig, BadFieldsAreReportedWithFileAndFieldAndSkipped) {
     "DefaultSkill": "PISTOLS",
     "MaxStamina": "many",
     "StartAccountGem": 5000000000,
-    "ExpLevel": [5, 15, "lots"]
+    "ExpLevel": [5, 15, "lots"],
+    "MaxChapter": -1,
+    "TimeMineStaminaMinutes": 0,
+    "StartMoveSpeed": 1e30
   })");
   GameConfigData& config = Config();
   engine::LogCapture log;
@@ -80,7 +83,11 @@ TEST_F(GameConfig, BadFieldsAreReportedWithFileAndFieldAndSkipped) {
   EXPECT_EQ(config.DefaultSkill, SkillName::PISTOL);
   EXPECT_EQ(config.MaxStamina, 30);
   EXPECT_EQ(config.ExpLevel.size(), 99u);
-  for (const char* field : {"\"StartAtack\"", "\"DefaultSkill\"", "\"MaxStamina\"", "\"ExpLevel\""}) {
+  EXPECT_EQ(config.MaxChapter, 3);
+  EXPECT_EQ(config.TimeMineStaminaMinutes, 10);
+  EXPECT_EQ(config.StartMoveSpeed, 2);
+  for (const char* field : {"\"StartAtack\"", "\"DefaultSkill\"", "\"MaxStamina\"", "\"ExpLevel\"", "\"MaxChapter\"",
+                            "\"TimeMineStaminaMinutes\"", "\"StartMoveSpeed\""}) {
     bool reported = false;
     for (const auto& line : log.Lines())
       reported |= line.find(file.string()) != std::string::npos && line.find(field) != std::string::npos;

@@ -33,9 +33,9 @@ class StaticDataTest : public ::testing::Test {
     Record("GameData/Items/b_crown.json", R"({"kind": "EquipmentData", "id": "crown", "slot": "HELMET", "isSuper": true})");
     Record("GameData/Items/c_ticket.json", R"({"kind": "ItemBagData", "id": "ticket", "title": "Ticket"})");
     Record("GameData/Slots/weapon.json", R"({"kind": "SlotData", "type": "WEAPON", "designRequire": "DESIGN_WEAPON"})");
-    Record("NewGameData/Chapters/1.json", R"({"kind": "ChapterLevelData", "level": 1, "timePlay": 600,
+    Record("NewGameData/Chapters/1.json", R"({"kind": "ChapterLevelData", "level": 1, "timePlay": 600, "waves": [],
       "chapterChests": [{"idChest": 101, "timeSurvive": 120, "currencyReward": {"currency": "GEM", "number": 30}}]})");
-    Record("NewGameData/Chapters/2.json", R"({"kind": "ChapterLevelData", "level": 2, "waves": [{"timeStart": 0, "timeEnd": 60,
+    Record("NewGameData/Chapters/2.json", R"({"kind": "ChapterLevelData", "level": 2, "timePlay": 900, "waves": [{"timeStart": 0, "timeEnd": 60,
       "containers": [{"spawnCount": 4, "monsterSetting": {"idMonster": 7, "hp": 10, "atk": 2}}]}]})");
     Record("GameData/ItemModes/campaign.json", R"({"kind": "GameModeData", "Mode": "CAMPAIGN", "StaminaRequire": 5})");
     Record("GameData/ItemModes/hard.json", R"({"kind": "ChallengeData", "Difficult": "HARD", "RequireUnlockChapterLv": 2})");
@@ -134,7 +134,7 @@ TEST_F(StaticDataTest, BadFilesAreReportedWithFileAndFieldAndSkipped) {
 }
 
 TEST_F(StaticDataTest, ChaptersOutOfSequenceAreReported) {
-  Record("NewGameData/Chapters/3.json", R"({"kind": "ChapterLevelData", "level": 4})");
+  Record("NewGameData/Chapters/3.json", R"({"kind": "ChapterLevelData", "level": 4, "timePlay": 600, "waves": []})");
   engine::LogCapture log;
   StaticData data = Load();
   EXPECT_TRUE(log.Contains("3.json: level: chapter 4 is out of order"));

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,7 @@ std::vector<uint64_t> RecordRun(const std::string& path, int extraClockReadAt = 
   World world;
   FrameDriver driver(world);
   driver.SetSpeed(1.5);
-  EXPECT_TRUE(driver.StartRecording(path, 77));
+  EXPECT_TRUE(driver.StartRecording(path, 77, {"picker", "chest-closer"}));
   int64_t liveClock = 1'700'000'000;
   std::vector<Entity*> all = BuildArena(world, liveClock);
   std::vector<uint64_t> sums;
@@ -122,6 +123,7 @@ std::vector<uint64_t> ReplayRun(const std::string& path) {
   World world;
   FrameDriver driver(world);
   EXPECT_TRUE(driver.StartReplay(path));
+  EXPECT_EQ(driver.replayAssists(), (std::vector<std::string>{"picker", "chest-closer"}));
   Random::Seed(driver.replaySeed());
   int64_t liveClock = 5;  // a different wall clock: the recorded reads must be used
   std::vector<Entity*> all = BuildArena(world, liveClock);
@@ -179,11 +181,67 @@ TEST(DriverReplay, FilesThatAreNotRecordingsAreRefused) {
   std::remove(path.c_str());
 }
 
+// A recording's header as a hand or a damaged file may leave it.
+std::string WriteHeader(const std::string& path, const std::string& speed, const std::string& assists = "assists") {
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  std::fprintf(f, "swarmbreak-recording 2\nseed 3\nspeed %s\n%s\nF 0x1.1111111111111p-6\n", speed.c_str(),
+               assists.c_str());
+  std::fclose(f);
+  return path;
+}
+
+TEST(DriverReplay, OnlyAPlayableSpeedInTheHeaderStartsAReplay) {
+  const std::string path = RecordingPath();
+  for (const char* speed : {"0x0p+0", "nan", "-0x1p+0", "inf", "0x1.dcd65p+29" /* 1e9 */, "0x1.02p+6" /* 64.5 */}) {
+    SCOPED_TRACE(speed);
+    LogCapture log;
+    World world;
+    FrameDriver driver(world);
+    EXPECT_FALSE(driver.StartReplay(WriteHeader(path, speed)));
+    EXPECT_TRUE(log.Contains("cannot be played")) << "not a silent refusal";
+  }
+  for (const char* speed : {"0x1p+6" /* 64 */, "0x1p-4"}) {
+    SCOPED_TRACE(speed);
+    World world;
+    FrameDriver driver(world);
+    EXPECT_TRUE(driver.StartReplay(WriteHeader(path, speed)));
+  }
+  std::remove(path.c_str());
+}
+
+TEST(DriverReplay, AHeaderWithoutTheAssistsLineIsNotARecording) {
+  const std::string path = RecordingPath();
+  {
+    LogCapture log;
+    World world;
+    FrameDriver driver(world);
+    EXPECT_FALSE(driver.StartReplay(WriteHeader(path, "0x1p+0", "F 0x1p-6")));
+    EXPECT_TRUE(log.Contains("Not a recording of this game"));
+  }
+  World world;
+  FrameDriver driver(world);
+  EXPECT_TRUE(driver.StartReplay(WriteHeader(path, "0x1p+0", "assists")));
+  EXPECT_TRUE(driver.replayAssists().empty()) << "a run without assists is recorded as such";
+  std::remove(path.c_str());
+}
+
 }  // namespace
 }  // namespace engine
 
 namespace engine {
 namespace {
+
+TEST(DriverSpeed, AnUnplayableSpeedIsRefusedAndTheSpeedKept) {
+  World world;
+  FrameDriver driver(world);
+  ASSERT_TRUE(driver.SetSpeed(2));
+  for (double speed : {0.0, -1.0, 65.0, 1e9, 1e30, std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(speed);
+    EXPECT_FALSE(driver.SetSpeed(speed));
+    EXPECT_EQ(driver.speed(), 2);
+  }
+}
 
 TEST(DriverSpeed, AFastTickPlaysOrdinaryFramesAndLosesNoGameTime) {
   struct Case {

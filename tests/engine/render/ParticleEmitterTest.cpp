@@ -72,13 +72,22 @@ TEST(Particles, LoopingEffectRepeatsItsBursts) {
 
 TEST(Particles, BadFieldsAreReported) {
   BindContext ctx("fx.json", nullptr);
-  ParticleEffect::Parse("fx", nlohmann::json::parse(R"({"maxParticles": 0, "lifetime": "long", "colour": 1})"), ctx);
+  const ParticleEffect fx = ParticleEffect::Parse(
+      "fx",
+      nlohmann::json::parse(
+          R"({"maxParticles": 0, "lifetime": "long", "colour": 1, "rate": -3, "bursts": [{"count": 2000000000}]})"),
+      ctx);
   const std::vector<std::string> expected = {
+      "fx.json: bursts[0].count: 2000000000 is outside 0 to 10000",
       "fx.json: colour: unknown field",
       "fx.json: lifetime: expected a number or [min, max]",
-      "fx.json: maxParticles: must be at least 1",
+      "fx.json: maxParticles: 0 is outside 1 to 10000",
+      "fx.json: rate: -3 is outside 0 to 10000",
   };
   EXPECT_EQ(ctx.errors(), expected);
+  // What was refused keeps its default, so nothing reserves room for it.
+  EXPECT_EQ(fx.maxParticles, 64);
+  EXPECT_EQ(fx.bursts.at(0).count, 0);
 }
 
 }  // namespace
