@@ -61,9 +61,10 @@ TEST(CommandLine, NothingGivenLeavesTheDefaults) {
   EXPECT_EQ(p.options.run.speed, 1);
   EXPECT_EQ(p.options.run.frames, -1);
   EXPECT_EQ(p.options.chapter, 1);
-  EXPECT_EQ(p.options.scene, "GamePlay");
+  EXPECT_EQ(p.options.scene, "Loading") << "a player starts on the loading screen";
   EXPECT_EQ(p.options.contentRoot, kContent);
   EXPECT_FALSE(p.options.videos);
+  EXPECT_EQ(Parse({"--chapter", "2"}).options.scene, "GamePlay") << "a chapter asked for starts its battle";
 }
 
 TEST(CommandLine, ValuesReadAsTheyAreWrittenAndTheLastOfARepeatWins) {

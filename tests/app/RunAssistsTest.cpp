@@ -20,7 +20,7 @@ TEST(RunAssists, OnlyRunsWithoutAPlayerAtTheWindowsHaveThem) {
   };
   const Names untapped = {RunAssists::kPicker, RunAssists::kChestCloser};
   const Names autoplay = {RunAssists::kPicker, RunAssists::kChestCloser, RunAssists::kReviver,
-                          RunAssists::kResultFinisher};
+                          RunAssists::kResultFinisher, RunAssists::kCampaignStarter};
   for (const Case& c : {Case{false, false, {}}, Case{true, false, untapped}, Case{false, true, autoplay},
                         Case{true, true, autoplay}}) {
     SCOPED_TRACE(std::to_string(c.headless) + std::to_string(c.autoplay));
