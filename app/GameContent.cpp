@@ -11,6 +11,7 @@
 #include "battle/BattleComponents.h"
 #include "common/GameConfigData.h"
 #include "common/GameConfigReader.h"
+#include "enemies/EnemyComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/RigLibrary.h"
 #include "engine/audio/ClipLibrary.h"
@@ -46,6 +47,7 @@ void RegisterComponents() {
   RegisterStoreComponents();
   RegisterBattleComponents();
   RegisterWeaponComponents();
+  RegisterEnemyComponents();
   RegisterShowcaseComponents();
   InterfaceDemo::Register();
   HomeWaiting::Register();
