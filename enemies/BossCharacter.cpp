@@ -45,6 +45,7 @@ void BossCharacter::Fields(engine::FieldList<BossCharacter>& f) {
       .Field("offsetDrops", &BossCharacter::offsetDrops)
       .Field("ColorTint", &BossCharacter::ColorTint)
       .Field("ColorNormal", &BossCharacter::ColorNormal)
+      .Field("prefabFxEntrance", &BossCharacter::prefabFxEntrance)
       .Field("prefabFxDeath", &BossCharacter::prefabFxDeath)
       .Field("soundDeath", &BossCharacter::soundDeath);
 }
@@ -69,6 +70,7 @@ void BossCharacter::OnDisable() {
 }
 
 void BossCharacter::OnSpawned() {
+  ShowEffect(prefabFxEntrance);
   SetVisible(true);
   SetTint(ColorNormal);
   InitBehavior();
@@ -181,12 +183,16 @@ void BossCharacter::Die() {
   EventDispatcher::Instance().PostEvent(this, EventID::BOSS_DIE);
   Drop();
   if (!soundDeath.empty()) SoundController::Instance()->PlaySound(soundDeath);
-  if (const engine::Template* effect = prefabFxDeath.get()) {
-    auto& pools = world().System<engine::PoolManager>();
-    if (engine::Entity* shown = pools.Spawn(StringConst::POOL_FX_NAME, *effect, transform().position(), 0))
-      pools.Despawn(*shown, DespawnDelay);
-  }
+  ShowEffect(prefabFxDeath);
   DespawnThis();
+}
+
+void BossCharacter::ShowEffect(const engine::TemplateRef& effect) {
+  const engine::Template* authored = effect.get();
+  if (!authored) return;
+  auto& pools = world().System<engine::PoolManager>();
+  if (engine::Entity* shown = pools.Spawn(StringConst::POOL_FX_NAME, *authored, transform().position(), 0))
+    pools.Despawn(*shown, DespawnDelay);
 }
 
 void BossCharacter::DespawnThis() {

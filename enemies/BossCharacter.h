@@ -77,7 +77,8 @@ class BossCharacter : public EnemyBase, public ITurnFaceable, public ICanInvisib
                                            {-0.5f, -0.5f, 0}};
   engine::Color ColorTint{1, 1, 1, 1};
   engine::Color ColorNormal{0, 0, 0, 1};
-  // The burst left where the boss falls, and the sound of its fall.
+  // The dust the boss lands in, the burst left where it falls, and the sound of its fall.
+  engine::TemplateRef prefabFxEntrance;
   engine::TemplateRef prefabFxDeath;
   std::string soundDeath;
 
@@ -88,6 +89,8 @@ class BossCharacter : public EnemyBase, public ITurnFaceable, public ICanInvisib
   engine::Routine Flash();
   void SetTint(engine::Color tint);
   void FaceTowards(float x);
+  // An effect from "Effect" at the boss, taken back once it has played.
+  void ShowEffect(const engine::TemplateRef& effect);
 
   int eventListener_ = 0;
 };
