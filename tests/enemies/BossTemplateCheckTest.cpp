@@ -18,6 +18,11 @@ class BossTemplateCheckTest : public BossWorld {
 
 TEST_F(BossTemplateCheckTest, TheShippedBossesPass) {
   engine::TemplateLibrary::Instance().SetRoot(SWARMBREAK_CONTENT_DIR "/Resources");
+  std::vector<std::string> faults;
+  for (const std::string& fault : engine::TemplateLibrary::Instance().CheckAll())
+    for (const char* part : {"Prefabs/Enemy/Boss", "Bullets/Boss/", "Props/BirdCage", "Effects/Boss"})
+      if (fault.find(part) != std::string::npos) faults.push_back(fault);
+  EXPECT_TRUE(faults.empty()) << faults.front();
   for (const char* path : {"GameData/Prefabs/Enemy/BossGolem", "GameData/Prefabs/Enemy/BossMech", "GameData/Prefabs/Enemy/BossStorm"}) {
     const engine::Template* boss = engine::TemplateLibrary::Instance().Load(path);
     ASSERT_NE(boss, nullptr) << path;
