@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-const std::filesystem::path kTexts = std::filesystem::path(__FILE__).parent_path() / "texts";
+// From the content folder the build names: a compiler cache may shorten __FILE__
+// to a path relative to where it compiled.
+const std::filesystem::path kTexts = std::filesystem::path(SWARMBREAK_CONTENT_DIR) / ".." / "tests" / "engine" / "i18n" / "texts";
 
 TEST(Localization, GivesTheTextsOfTheCurrentLanguage) {
   Localization texts(kTexts);
