@@ -70,6 +70,8 @@ class BossFightTest : public engine::testing::TestWorld {
     engine::TemplateLibrary::Instance().SetLayerLookup(nullptr);
     engine::Layers::Reset();
     GameDynamicData::BirdCage = nullptr;
+    // The store and the clock go with this test.
+    GameData::UseSources({});
   }
 
   BossCharacter* Boss() {
