@@ -12,6 +12,8 @@
 #include "battle/MainUI.h"
 #include "common/GameConfigData.h"
 #include "common/GameConfigReader.h"
+#include "enemies/BossTemplateCheck.h"
+#include "enemies/EnemyComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/RigLibrary.h"
 #include "engine/audio/ClipLibrary.h"
@@ -50,6 +52,7 @@ void RegisterComponents() {
   RegisterStoreComponents();
   RegisterBattleComponents();
   RegisterWeaponComponents();
+  RegisterEnemyComponents();
   RegisterShowcaseComponents();
   InterfaceDemo::Register();
   RegisterHomeComponents();
@@ -128,6 +131,18 @@ void CheckTerms(const std::filesystem::path& root, const StaticData& data, std::
   }
 }
 
+// The bosses' own demands on their templates (an idle behaviour, animations
+// their rigs have, real projectiles), for the boss of every chapter.
+void CheckBosses(const std::filesystem::path& templates, const StaticData& data, std::vector<std::string>& faults) {
+  for (const ChapterLevelData* chapter : data.levelsData.Chapters())
+    for (const BossContainer& boss : chapter->listBoss) {
+      const engine::Template* authored = boss.PrefabBoss.get();
+      if (!authored) continue;  // reported with the chapter's references
+      const std::string file = (templates / (boss.PrefabBoss.path() + ".json")).string();
+      for (auto& fault : BossTemplateCheck::Check(*authored, file)) faults.push_back(std::move(fault));
+    }
+}
+
 }  // namespace
 
 GameContent::GameContent(std::filesystem::path root) : root_(std::move(root)) {}
@@ -203,6 +218,7 @@ std::vector<std::string> GameContent::Check() {
   StaticData data(root_);
   for (auto& fault : CheckStaticDataReferences(data)) faults.push_back(std::move(fault));
   for (auto& fault : CheckStaticDataTemplates(data, engine::TemplateLibrary::Instance())) faults.push_back(std::move(fault));
+  CheckBosses(root_ / "Resources", data, faults);
   CheckTerms(root_, data, faults);
   return std::move(faults);
 }

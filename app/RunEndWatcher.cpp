@@ -12,6 +12,7 @@ void RunEndWatcher::OnEnable() {
   bus.RegisterListener(EventID::CAMPAIGN_FINISH, this, &RunEndWatcher::OnFinish);
   bus.RegisterListener(EventID::GAME_OVER, this, &RunEndWatcher::OnGameOver);
   bus.RegisterListener(EventID::CHARACTER_REVIVE, this, &RunEndWatcher::OnRevive);
+  bus.RegisterListener(EventID::BOSS_DIE, this, &RunEndWatcher::OnBossDie);
 }
 
 void RunEndWatcher::OnDisable() { EventDispatcher::Instance().RemoveListeners(this); }
@@ -26,6 +27,7 @@ void RunEndWatcher::End(bool survived) {
   summary.kills = GameDynamicData::KillCount;
   summary.gold = GameDynamicData::GoldReceived;
   summary.revives = revives_;
+  summary.bossesBeaten = bossesBeaten_;
   StartRoutine(HandOver(summary));
 }
 

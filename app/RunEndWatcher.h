@@ -14,6 +14,7 @@ struct RunSummary {
   int kills = 0;
   int gold = 0;
   int revives = 0;
+  int bossesBeaten = 0;
 };
 
 // Watches a battle for the end of its run: the chapter finished, or the game
@@ -33,11 +34,13 @@ class RunEndWatcher : public engine::Component {
   void OnFinish(engine::Component*, const EventParam&) { End(true); }
   void OnGameOver(engine::Component*, const EventParam&) { End(false); }
   void OnRevive(engine::Component*, const EventParam&) { ++revives_; }
+  void OnBossDie(engine::Component*, const EventParam&) { ++bossesBeaten_; }
   void End(bool survived);
   engine::Routine HandOver(RunSummary summary);
 
   std::function<void(const RunSummary&)> runEnded_;
   int revives_ = 0;
+  int bossesBeaten_ = 0;
   bool ended_ = false;
 };
 

@@ -39,10 +39,18 @@ std::string Revives(int count) {
   return ", revived " + std::to_string(count) + " times";
 }
 
+// ", boss beaten" once a boss of the run has fallen, with the count past one.
+std::string BossesBeaten(int count) {
+  if (count == 0) return {};
+  if (count == 1) return ", boss beaten";
+  return ", " + std::to_string(count) + " bosses beaten";
+}
+
 void PrintRunSummary(const swarmbreak::RunSummary& run) {
   const int seconds = static_cast<int>(run.seconds);
-  std::printf("%s after %02d:%02d, level %d, %d kills, %d gold%s\n", run.survived ? "survived" : "died",
-              seconds / 60, seconds % 60, run.level, run.kills, run.gold, Revives(run.revives).c_str());
+  std::printf("%s after %02d:%02d, level %d, %d kills, %d gold%s%s\n", run.survived ? "survived" : "died",
+              seconds / 60, seconds % 60, run.level, run.kills, run.gold, Revives(run.revives).c_str(),
+              BossesBeaten(run.bossesBeaten).c_str());
   std::fflush(stdout);
 }
 

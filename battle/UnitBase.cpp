@@ -86,7 +86,7 @@ void UnitBase::ShowDamage(int Damage, bool IsCritical) {
   }
   // Both kinds of number stand as the normal one does.
   const float rotation = prefabFloatingDamage ? prefabFloatingDamage->root().rotation : 0;
-  PopNumber(IsCritical ? prefabFloatingDamageCritical : prefabFloatingDamage, rotation, NumberHeight);
+  PopNumber(IsCritical ? prefabFloatingDamageCritical : prefabFloatingDamage, rotation, DamageNumberHeight());
 }
 
 void UnitBase::ShowHealing(int healAmount) {

@@ -53,6 +53,8 @@ class UnitBase : public engine::Component, public IAlive {
   // Adds the text of `Damage` to the run's number cache and pops the number.
   virtual void ShowDamage(int Damage, bool IsCritical);
   virtual void ShowHealing(int healAmount);
+  // How far above the unit its damage numbers appear.
+  virtual float DamageNumberHeight() const { return NumberHeight; }
   virtual AttackDataProcessed CreateAttackProcessed(const AttackData& attackData);
   virtual void TakeDamage(UnitBase* owner, int attack, int criticalChance, float criticalDamage, SkillName skill);
   virtual void Die() {}

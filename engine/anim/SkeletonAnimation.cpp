@@ -124,8 +124,20 @@ bool SkeletonAnimation::Prepare(const Camera::Projection& view, RenderSystem& sy
 }
 
 void SkeletonAnimation::Emit(SpriteBatch& batch, RenderSystem&) {
-  for (const SlotState& s : slots_)
-    if (s.visible) batch.AddQuad({TextureKey::Source::AtlasPage, s.sprite.page}, s.corners);
+  const MaterialProperties::Flash flash = properties.empty() ? MaterialProperties::Flash{} : properties.HitFlash();
+  for (const SlotState& s : slots_) {
+    if (!s.visible) continue;
+    if (flash.amount < 1) batch.AddQuad({TextureKey::Source::AtlasPage, s.sprite.page}, s.corners);
+    if (flash.amount <= 0) continue;
+    // Each part's white silhouette laid over it, as a flashing sprite does.
+    SDL_Vertex flashed[4];
+    for (int i = 0; i < 4; ++i) {
+      SDL_Color mix = ToSdlColor({flash.color.r, flash.color.g, flash.color.b, flash.amount});
+      mix.a = static_cast<Uint8>(mix.a * s.corners[i].color.a / 255);
+      flashed[i] = {s.corners[i].position, mix, s.corners[i].tex_coord};
+    }
+    batch.AddQuad({TextureKey::Source::FlashPage, s.sprite.page}, flashed);
+  }
 }
 
 void SkeletonAnimation::Fields(FieldList<SkeletonAnimation>& f) {

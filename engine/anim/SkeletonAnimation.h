@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationState.h"
+#include "engine/render/MaterialProperties.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteQuad.h"
@@ -26,6 +27,10 @@ class SkeletonAnimation : public Renderer {
   float timeScale = 1;
   bool flipX = false;
   Color color = Color::White();
+  // The hit flash, as a sprite's: "_Color6" or "_Black" mixes every part
+  // towards that colour.
+  MaterialProperties properties;
+  MaterialProperties& GetPropertyBlock() { return properties; }
 
   // The playback of the rig's tracks (listeners, SetAnimation, ...).
   AnimationState& state();

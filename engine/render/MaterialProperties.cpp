@@ -1,5 +1,7 @@
 #include "engine/render/MaterialProperties.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const MaterialProperties::Entry* MaterialProperties::Find(std::string_view name) const {
@@ -31,6 +33,16 @@ float MaterialProperties::GetFloat(std::string_view name, float fallback) const 
 Color MaterialProperties::GetColor(std::string_view name, Color fallback) const {
   const Entry* e = Find(name);
   return e ? e->color : fallback;
+}
+
+MaterialProperties::Flash MaterialProperties::HitFlash() const {
+  Flash flash;
+  for (const char* name : {"_Color6", "_Black"}) {
+    const Color c = GetColor(name, Color::Black());
+    const float amount = std::min(1.0f, std::max({c.r, c.g, c.b}));
+    if (amount > flash.amount) flash = {{c.r / amount, c.g / amount, c.b / amount, 1}, amount};
+  }
+  return flash;
 }
 
 }  // namespace engine

@@ -20,6 +20,15 @@ class MaterialProperties {
   Color GetColor(std::string_view name, Color fallback = Color::Clear()) const;
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
   bool empty() const { return entries_.empty(); }
+
+  // The hit flash that the colours "_Color6" and "_Black" ask for: the colour
+  // to mix towards and by how much (the brightest channel), the stronger of
+  // the two winning; no flash is an amount of 0.
+  struct Flash {
+    Color color;
+    float amount = 0;
+  };
+  Flash HitFlash() const;
   void Clear() { entries_.clear(); }
 
  private:

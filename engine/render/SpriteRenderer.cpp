@@ -39,19 +39,8 @@ bool SpriteRenderer::Prepare(const Camera::Projection& view, RenderSystem& syste
   return BuildSpriteQuad(s, system.AtlasPageSize(s.page), drawn, at, color, view, corners_);
 }
 
-SpriteRenderer::Flash SpriteRenderer::FlashOf() const {
-  Flash flash;
-  if (properties.empty()) return flash;
-  for (const char* name : kFlashProperties) {
-    const Color c = properties.GetColor(name, Color::Black());
-    const float amount = std::min(1.0f, std::max({c.r, c.g, c.b}));
-    if (amount > flash.amount) flash = {{c.r / amount, c.g / amount, c.b / amount, 1}, amount};
-  }
-  return flash;
-}
-
 void SpriteRenderer::Emit(SpriteBatch& batch, RenderSystem&) {
-  const Flash flash = FlashOf();
+  const MaterialProperties::Flash flash = properties.HitFlash();
   if (flash.amount < 1) batch.AddQuad({TextureKey::Source::AtlasPage, resolved_.page}, corners_);
   if (flash.amount <= 0) return;
   // The white silhouette of the sprite laid over it mixes it towards the flash colour.

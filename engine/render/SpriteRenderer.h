@@ -49,13 +49,6 @@ class SpriteRenderer : public Renderer {
   static void Fields(FieldList<SpriteRenderer>& f);
 
  private:
-  // The colour the flash mixes towards and by how much.
-  struct Flash {
-    Color color;
-    float amount = 0;
-  };
-  Flash FlashOf() const;
-
   Sprite resolved_;
   bool fixedSprite_ = false;
   uint64_t resolvedGeneration_ = 0;

@@ -309,8 +309,16 @@ TEST_F(ShippedChapterWaves, EveryChapterIsCoveredByWavesOfMonstersThatExist) {
       ExpectMonster(miniBoss.PrefabMonster, miniBoss.idMonster, where);
       ExpectDrops(miniBoss.dropBox, where);
     }
-    // Bosses come with the boss fights; until then no chapter names one.
-    EXPECT_TRUE(chapter->listBoss.empty()) << name;
+    // One boss closes the chapter, after its last mini-boss; its template is
+    // the enemies' to check.
+    ASSERT_EQ(chapter->listBoss.size(), 1u) << name;
+    const BossContainer& boss = chapter->listBoss.front();
+    EXPECT_GT(boss.timeSpawn, previous) << name;
+    EXPECT_LT(boss.timeSpawn, chapter->timePlay) << name;
+    EXPECT_GT(boss.hp, 0) << name;
+    EXPECT_GT(boss.atk, 0) << name;
+    EXPECT_FALSE(boss.PrefabBoss.path().empty()) << name;
+    ExpectDrops(boss.dropBox, name + " boss");
   }
 }
 

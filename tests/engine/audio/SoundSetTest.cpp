@@ -14,6 +14,7 @@ const char* const kEffects[] = {
     "SKILL_PISTOL_SHOOT", "SKILL_AWP",         "SKILL_AWP_S",     "SKILL_CLAW",       "SKILL_CLAW_S",
     "SKILL_CROSSBOW",    "SKILL_CROSSBOW_S",   "SKILL_DRONE_LASER", "SKILL_KATANA",   "SKILL_KATANA_S",
     "SKILL_QUAKE",       "SKILL_SATELLITE",    "SKILL_SATELLITE_S", "SKILL_SWORD",    "SKILL_SWORD_S",
+    "BOSS_DEATH",
 };
 const char* const kMusic[] = {"MUSIC_BG_1", "MUSIC_BG_2"};
 
