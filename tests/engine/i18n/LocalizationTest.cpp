@@ -8,7 +8,10 @@
 namespace engine {
 namespace {
 
-const std::filesystem::path kTexts = std::filesystem::path(__FILE__).parent_path() / "texts";
+// From the source tree, not from __FILE__: a compiler cache that rewrites
+// paths relative to the build makes __FILE__ relative too.
+const std::filesystem::path kTexts =
+    std::filesystem::path(SWARMBREAK_CONTENT_DIR).parent_path() / "tests" / "engine" / "i18n" / "texts";
 
 TEST(Localization, GivesTheTextsOfTheCurrentLanguage) {
   Localization texts(kTexts);
