@@ -61,12 +61,14 @@ TEST_F(RunEnd, TheSummaryGivesWhatEachForcedSkillDealtThisRun) {
   GameDynamicData::ForcedSkills = {SkillName::SHOTGUN, SkillName::YOYO};
   SkillDamageTally::Add(SkillName::SHOTGUN, 480);
   SkillDamageTally::Add(SkillName::SHOTGUN, 20);
-  SkillDamageTally::Add(SkillName::PISTOL, 75);  // learnt in the run, not forced
+  SkillDamageTally::Add(SkillName::SHOTGUN_S, 9000);  // the shotgun evolved
+  SkillDamageTally::Add(SkillName::PISTOL, 75);       // learnt in the run, not forced
   Post(EventID::CAMPAIGN_FINISH);
   Advance(1);
   GameDynamicData::ForcedSkills.clear();
   ASSERT_EQ(told.size(), 1u);
-  const std::vector<std::pair<SkillName, long long>> expected{{SkillName::SHOTGUN, 500}, {SkillName::YOYO, 0}};
+  const std::vector<std::pair<SkillName, long long>> expected{
+      {SkillName::SHOTGUN, 500}, {SkillName::SHOTGUN_S, 9000}, {SkillName::YOYO, 0}};
   EXPECT_EQ(told[0].forcedSkillDamage, expected);
   // A new run counts from nothing.
   world.CreateEntity("NextRun")->AddComponent<InGameManager>();
