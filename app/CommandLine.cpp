@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -155,6 +156,21 @@ void DeclareSwitches(CLI::App& app, ProgramOptions& o) {
   app.add_option("--lang", o.language, "the language of the texts: en or vi (default: the system's)")
       ->check(kNotEmpty)
       ->type_name("CODE");
+  app.add_option_function<std::vector<std::string>>(
+         "--skill",
+         [&o](const std::vector<std::string>& names) {
+           for (const std::string& name : names)
+             if (SkillName skill{}; TryParse(std::string_view(name), skill)) o.skills.push_back(skill);
+         },
+         "start the battle with this skill at its top level (repeatable)")
+      ->check(CLI::Validator(
+          [](std::string& name) -> std::string {
+            SkillName skill{};
+            return TryParse(std::string_view(name), skill) && skill != SkillName::NONE ? "" : "'" + name + "': no such skill";
+          },
+          "a skill's name"))
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->type_name("NAME");
   app.add_flag("--check-content", o.checkContent, "load every authored file, list every fault, exit 1 on any");
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "common/SkillEnums.h"
 #include "engine/driver/RunOptions.h"
 #include "engine/platform/ScriptedRewardedVideo.h"
 
@@ -35,6 +37,8 @@ struct ProgramOptions {
   std::string language;
   // The screen's top and bottom insets a phone keeps clear (notch, home bar), in pixels.
   float safeAreaTop = 0, safeAreaBottom = 0;
+  // Skills the hero starts every battle with, at their top level.
+  std::vector<SkillName> skills;
 };
 
 // The switches and what each one does, as `--help` prints them.

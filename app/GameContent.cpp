@@ -39,6 +39,7 @@
 #include "shell/ShellComponents.h"
 #include "store/StoreComponents.h"
 #include "weapons/WeaponComponents.h"
+#include "weapons/WeaponContentCheck.h"
 
 namespace swarmbreak {
 namespace {
@@ -206,6 +207,7 @@ std::vector<std::string> GameContent::Check() {
   for (auto& fault : manifest.CheckArt()) faults.push_back(std::move(fault));
   engine::SetSpriteCatalogue(&manifest);
   for (auto& fault : engine::TemplateLibrary::Instance().CheckAll()) faults.push_back(std::move(fault));
+  for (auto& fault : WeaponContentCheck::Faults((root_ / "Resources").string())) faults.push_back(std::move(fault));
   engine::SetSpriteCatalogue(nullptr);
   for (auto& fault : engine::RigLibrary::Instance().CheckAll()) faults.push_back(std::move(fault));
   for (auto& fault : engine::ParticleLibrary::Instance().CheckAll()) faults.push_back(std::move(fault));

@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "common/EventParam.h"
+#include "common/SkillEnums.h"
 #include "engine/core/Component.h"
 
 namespace swarmbreak {
@@ -15,6 +18,9 @@ struct RunSummary {
   int gold = 0;
   int revives = 0;
   int bossesBeaten = 0;
+  // The hit points each skill forced into the loadout took off monsters,
+  // each followed by the evolutions that replaced it and dealt some.
+  std::vector<std::pair<SkillName, long long>> forcedSkillDamage;
 };
 
 // Watches a battle for the end of its run: the chapter finished, or the game
@@ -36,6 +42,7 @@ class RunEndWatcher : public engine::Component {
   void OnRevive(engine::Component*, const EventParam&) { ++revives_; }
   void OnBossDie(engine::Component*, const EventParam&) { ++bossesBeaten_; }
   void End(bool survived);
+  static void TellForcedSkillDamage(RunSummary& summary);
   engine::Routine HandOver(RunSummary summary);
 
   std::function<void(const RunSummary&)> runEnded_;

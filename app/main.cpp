@@ -46,11 +46,19 @@ std::string BossesBeaten(int count) {
   return ", " + std::to_string(count) + " bosses beaten";
 }
 
+// ", SHOTGUN dealt 48210" for each skill the command line forced.
+std::string ForcedSkillDamage(const swarmbreak::RunSummary& run) {
+  std::string text;
+  for (const auto& [skill, damage] : run.forcedSkillDamage)
+    text += ", " + std::string(swarmbreak::ToString(skill)) + " dealt " + std::to_string(damage);
+  return text;
+}
+
 void PrintRunSummary(const swarmbreak::RunSummary& run) {
   const int seconds = static_cast<int>(run.seconds);
-  std::printf("%s after %02d:%02d, level %d, %d kills, %d gold%s%s\n", run.survived ? "survived" : "died",
+  std::printf("%s after %02d:%02d, level %d, %d kills, %d gold%s%s%s\n", run.survived ? "survived" : "died",
               seconds / 60, seconds % 60, run.level, run.kills, run.gold, Revives(run.revives).c_str(),
-              BossesBeaten(run.bossesBeaten).c_str());
+              BossesBeaten(run.bossesBeaten).c_str(), ForcedSkillDamage(run).c_str());
   std::fflush(stdout);
 }
 
@@ -107,6 +115,7 @@ int main(int argc, char** argv) {
   }
 
   swarmbreak::GameDynamicData::SelectChapterLevel = options.chapter;
+  swarmbreak::GameDynamicData::ForcedSkills = options.skills;
   // A headless program is over with its first run unless told how many; a
   // window stays open unless told.
   const int runsWanted = options.runs > 0 ? options.runs : headless ? 1 : 0;
