@@ -73,6 +73,9 @@ struct StringConst {
   static constexpr std::string_view TAG_L_KATANA = "KatanaLightning";
   static constexpr std::string_view TAG_L_KATANA_S = "KatanaLightningS";
   static constexpr std::string_view TAG_STORM_S_TICK = "StormS_Tick";
+  // The bolts shot by the ballistas the hero sets up.
+  static constexpr std::string_view TAG_BALISTA = "Balista";
+  static constexpr std::string_view TAG_BALISTA_S = "BalistaS";
 
   // Data folders of the authored records, relative to the content root.
   static constexpr std::string_view PATH_SKILL_DATA = "GameData/Skills/";
