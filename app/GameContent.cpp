@@ -32,6 +32,7 @@
 #include "progression/StaticDataCheck.h"
 #include "shell/ShellComponents.h"
 #include "store/StoreComponents.h"
+#include "weapons/OfferedSkillCheck.h"
 #include "weapons/WeaponComponents.h"
 
 namespace swarmbreak {
@@ -87,6 +88,9 @@ void CheckTerms(const std::filesystem::path& root, const StaticData& data, std::
 }
 
 }  // namespace
+
+// The hero whose skill container the level-up offers are checked against.
+constexpr const char* OfferedSkillsHero = "Characters/Hero";
 
 GameContent::GameContent(std::filesystem::path root) : root_(std::move(root)) {}
 GameContent::~GameContent() = default;
@@ -152,6 +156,8 @@ std::vector<std::string> GameContent::Check() {
 
   StaticData data(root_);
   for (auto& fault : CheckStaticDataReferences(data)) faults.push_back(std::move(fault));
+  if (const engine::Template* hero = engine::TemplateLibrary::Instance().Load(OfferedSkillsHero))
+    for (auto& fault : CheckOfferedSkills(data.skillsData, *hero, scratch)) faults.push_back(std::move(fault));
   CheckTerms(root_, data, faults);
   return std::move(faults);
 }

@@ -1,0 +1,74 @@
+#include "weapons/OfferedSkillCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/weapons/MainWeaponFixture.h"
+
+namespace swarmbreak::testing {
+namespace {
+
+class OfferedSkillCheckTest : public MainWeaponWorld {
+ protected:
+  std::vector<std::string> Check(const engine::Template& hero) {
+    engine::World scratch;
+    return CheckOfferedSkills(GameData::Instance()->staticData->skillsData, hero, scratch);
+  }
+  static bool Mentions(const std::vector<std::string>& faults, const std::string& a, const std::string& b) {
+    return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+      return f.find(a) != std::string::npos && f.find(b) != std::string::npos;
+    });
+  }
+};
+
+TEST_F(OfferedSkillCheckTest, EverySkillTheShippedChooserOffersActs) {
+  const engine::Template* hero = engine::TemplateLibrary::Instance().Load("Characters/Hero");
+  ASSERT_NE(hero, nullptr);
+  const auto faults = Check(*hero);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+TEST_F(OfferedSkillCheckTest, SkillsThatWouldDoNothingOrRunShortAreReported) {
+  auto& library = engine::TemplateLibrary::Instance();
+  library.Add("Test/NoBlades", {{"name", "NoBlades"}, {"components", {{{"type", "GroupShield"}}}}});
+  library.Add("Test/Skills",
+              {{"name", "Skills"},
+               {"children",
+                {{{"name", "DRILL"},
+                  {"components",
+                   {{{"type", "DrillSkill"}, {"skillName", "DRILL"}, {"prefabBullets", {"Bullets/Drill", "Bullets/Drill"}}}}}},
+                 {{"name", "DANCING_SWORD"},
+                  {"components",
+                   {{{"type", "ShieldSkill"},
+                     {"skillName", "DANCING_SWORD"},
+                     {"prefabShieldsByLevel", std::vector<std::string>(5, "Test/NoBlades")},
+                     {"ActiveTimeByLevel", {3, 3, 3, 3, 3}}}}}},
+                 {{"name", "CHAIN_LIGHTNING"},
+                  {"components",
+                   {{{"type", "ChainLightningSkill"},
+                     {"skillName", "CHAIN_LIGHTNING"},
+                     {"prefabBullet", "Bullets/Lightning"},
+                     {"CountBulletByLevel", {0, 1, 2, 3, 4}}}}}},
+                 {{"name", "PISTOL"},
+                  {"components", {{{"type", "PassiveSkill"}, {"skillName", "PISTOL"}, {"buffType", "ATTACK_DAMAGE"}}}}},
+                 {{"name", "SNEAKERS"}, {"components", {{{"type", "PassiveSkill"}, {"skillName", "SNEAKERS"}}}}},
+                 {{"name", "STORM"}, {"components", {{{"type", "SkillStorm"}, {"skillName", "STORM"}}}}}}}});
+  const engine::Template* hero = library.Add(
+      "Test/Hero", {{"name", "Hero"}, {"components", {{{"type", "SkillHandle"}, {"prefabSkills", "Test/Skills"}}}}});
+  const auto faults = Check(*hero);
+
+  EXPECT_TRUE(Mentions(faults, "DRILL: prefabBullets", "2 entries for 5 levels"));
+  EXPECT_TRUE(Mentions(faults, "DANCING_SWORD: prefabShieldsByLevel[0]", "without a single blade"));
+  EXPECT_TRUE(Mentions(faults, "CHAIN_LIGHTNING: CountBulletByLevel[0]", "below one"));
+  EXPECT_TRUE(Mentions(faults, "PISTOL: skillName", "no weapon of that name")) << "a bonus cannot serve a weapon";
+  EXPECT_TRUE(Mentions(faults, "SNEAKERS: bonusValues", "raises nothing"));
+  EXPECT_TRUE(Mentions(faults, "STORM: prefabBullet", "no template"));
+  EXPECT_TRUE(Mentions(faults, "LASER: skillName", "no weapon of that name"));
+  EXPECT_TRUE(Mentions(faults, "DAMAGE_BONUS: skillName", "no bonus of that name"));
+  EXPECT_FALSE(Mentions(faults, "DEFAULT_MEAT", "")) << "the meat is never offered by choice";
+}
+
+}  // namespace
+}  // namespace swarmbreak::testing
