@@ -26,6 +26,7 @@ const char* const kUsage =
     "  --profile DIR         the folder of the saved profile (default: the user's data folder)\n"
     "  --videos OUTCOME      every rewarded video goes one way: earn, nofill, fail or close\n"
     "  --lang CODE           the language of the texts: en or vi (default: the system's)\n"
+    "  --skill NAME          start the battle with this skill at its top level (repeatable)\n"
     "  --check-content       load every authored file, list every fault, exit 1 on any\n"
     "  --help                this text\n";
 
@@ -108,6 +109,8 @@ bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::strin
       options.videos = VideoOutcomeNamed(v);
     } else if (arg == "--lang" && value(v) && !v.empty()) {
       options.language = v;
+    } else if (SkillName skill{}; arg == "--skill" && value(v) && TryParse(v, skill) && skill != SkillName::NONE) {
+      options.skills.push_back(skill);
     } else {
       error = "bad or unknown switch: " + std::string(arg) + (v.empty() ? "" : " " + std::string(v));
       return false;

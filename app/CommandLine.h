@@ -1,7 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "common/SkillEnums.h"
 #include "engine/driver/RunOptions.h"
 #include "engine/platform/ScriptedRewardedVideo.h"
 
@@ -29,6 +31,8 @@ struct ProgramOptions {
   std::optional<engine::VideoOutcome> videos;
   // The texts' language; empty: the system's.
   std::string language;
+  // Skills the hero starts every battle with, at their top level.
+  std::vector<SkillName> skills;
 };
 
 extern const char* const kUsage;

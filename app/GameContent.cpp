@@ -34,6 +34,7 @@
 #include "store/StoreComponents.h"
 #include "weapons/OfferedSkillCheck.h"
 #include "weapons/WeaponComponents.h"
+#include "weapons/WeaponContentCheck.h"
 
 namespace swarmbreak {
 namespace {
@@ -145,6 +146,7 @@ std::vector<std::string> GameContent::Check() {
   manifest.LoadManifest((root_ / "art" / "sprites.json").string());
   engine::SetSpriteCatalogue(&manifest);
   for (auto& fault : engine::TemplateLibrary::Instance().CheckAll()) faults.push_back(std::move(fault));
+  for (auto& fault : WeaponContentCheck::Faults((root_ / "Resources").string())) faults.push_back(std::move(fault));
   engine::SetSpriteCatalogue(nullptr);
   for (auto& fault : engine::RigLibrary::Instance().CheckAll()) faults.push_back(std::move(fault));
   for (auto& fault : engine::ParticleLibrary::Instance().CheckAll()) faults.push_back(std::move(fault));

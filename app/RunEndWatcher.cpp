@@ -2,6 +2,7 @@
 
 #include "battle/InGameManager.h"
 #include "battle/MainCharacter.h"
+#include "battle/SkillDamageTally.h"
 #include "common/EventDispatcher.h"
 #include "progression/GameDynamicData.h"
 
@@ -26,6 +27,8 @@ void RunEndWatcher::End(bool survived) {
   summary.kills = GameDynamicData::KillCount;
   summary.gold = GameDynamicData::GoldReceived;
   summary.revives = revives_;
+  for (SkillName skill : GameDynamicData::ForcedSkills)
+    summary.forcedSkillDamage.emplace_back(skill, SkillDamageTally::Of(skill));
   StartRoutine(HandOver(summary));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "common/EventParam.h"
+#include "common/SkillEnums.h"
 #include "engine/core/Component.h"
 
 namespace swarmbreak {
@@ -14,6 +17,8 @@ struct RunSummary {
   int kills = 0;
   int gold = 0;
   int revives = 0;
+  // The hit points each skill forced into the loadout took off monsters.
+  std::vector<std::pair<SkillName, long long>> forcedSkillDamage;
 };
 
 // Watches a battle for the end of its run: the chapter finished, or the game

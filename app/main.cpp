@@ -38,10 +38,19 @@ std::string Revives(int count) {
   return ", revived " + std::to_string(count) + " times";
 }
 
+// ", SHOTGUN dealt 48210" for each skill the command line forced.
+std::string ForcedSkillDamage(const swarmbreak::RunSummary& run) {
+  std::string text;
+  for (const auto& [skill, damage] : run.forcedSkillDamage)
+    text += ", " + std::string(swarmbreak::ToString(skill)) + " dealt " + std::to_string(damage);
+  return text;
+}
+
 void PrintRunSummary(const swarmbreak::RunSummary& run) {
   const int seconds = static_cast<int>(run.seconds);
-  std::printf("%s after %02d:%02d, level %d, %d kills, %d gold%s\n", run.survived ? "survived" : "died",
-              seconds / 60, seconds % 60, run.level, run.kills, run.gold, Revives(run.revives).c_str());
+  std::printf("%s after %02d:%02d, level %d, %d kills, %d gold%s%s\n", run.survived ? "survived" : "died",
+              seconds / 60, seconds % 60, run.level, run.kills, run.gold, Revives(run.revives).c_str(),
+              ForcedSkillDamage(run).c_str());
   std::fflush(stdout);
 }
 
@@ -89,6 +98,7 @@ int main(int argc, char** argv) {
   }
 
   swarmbreak::GameDynamicData::SelectChapterLevel = options.chapter;
+  swarmbreak::GameDynamicData::ForcedSkills = options.skills;
   // A headless run is over when its battle is; a window stays open.
   const bool headless = options.run.headless;
   swarmbreak::RegisterGamePlay(world, [&app, headless](const swarmbreak::RunSummary& run) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "progression/GameDynamicData.h"
+#include "battle/SkillDamageTally.h"
 #include "common/EventDispatcher.h"
 #include "common/StringConst.h"
 #include "engine/core/Clock.h"
@@ -36,6 +37,7 @@ void InGameManager::Awake() {
   engine::Time::SetTimeScale(1);
   GameDynamicData::GoldReceived = 0;
   GameDynamicData::KillCount = 0;
+  SkillDamageTally::Reset();
   GameDynamicData::dictStringDamage = {};
 }
 

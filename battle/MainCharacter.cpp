@@ -4,6 +4,7 @@
 
 #include "battle/CharacterStatusHelper.h"
 #include "battle/FindOpponentSystem.h"
+#include "battle/SkillDamageTally.h"
 #include "common/EventDispatcher.h"
 #include "common/Extensions.h"
 #include "common/GameConfigData.h"
@@ -100,8 +101,13 @@ void MainCharacter::OnCreate() {
   LearnStartingSkills();
 }
 
-// Equipment grants no skill yet, so every run starts with the default weapon.
-void MainCharacter::LearnStartingSkills() { LearnSkill(GameConfigData::Instance()->DefaultSkill); }
+// Equipment grants no skill yet, so every run starts with the default weapon,
+// and with the skills a test build forces into the loadout at their top level.
+void MainCharacter::LearnStartingSkills() {
+  LearnSkill(GameConfigData::Instance()->DefaultSkill);
+  if (!LearnToTopInContainer) return;
+  for (SkillName forced : GameDynamicData::ForcedSkills) LearnToTopInContainer(*this, forced);
+}
 
 void MainCharacter::LearnSkill(SkillName skill) {
   if (IsAlive() && LearnInContainer) LearnInContainer(*this, skill);
@@ -148,12 +154,15 @@ void MainCharacter::UpdateFlip(bool isLeft) {
   model.SetLocalScale({-model.localScale().x, 1, 1});
 }
 
-void MainCharacter::InflictDamage(float skillMulplyDamage, UnitBase* victim, SkillName) {
+void MainCharacter::InflictDamage(float skillMulplyDamage, UnitBase* victim, SkillName skill) {
   if (!victim) return;
   const RunBonus bonus = Bonus();
   const int attack = CharacterStatusHelper::CalculateDamage(skillMulplyDamage, unitStatus, bonus.AttackRatio);
   const int chance = CharacterStatusHelper::CalculateCriticalChance(unitStatus, bonus.CriticalRate);
+  const int hpBefore = victim->HpRemaining();
   victim->TakeDamage(this, attack, chance, unitStatus.CriticalDamage, SkillName::NONE);
+  // What the hit took off, not what it would have on a fuller monster.
+  SkillDamageTally::Add(skill, hpBefore - std::max(victim->HpRemaining(), 0));
 }
 
 void MainCharacter::TakeDamage(UnitBase*, int attack, int criticalChance, float criticalDamage, SkillName) {

@@ -42,6 +42,7 @@ class MainCharacter : public UnitBase, public ICanUpLevel {
   // Without a container the hero learns nothing and has no bonus.
   static inline std::function<void(MainCharacter&)> InitSkills;
   static inline std::function<void(MainCharacter&, SkillName)> LearnInContainer;
+  static inline std::function<void(MainCharacter&, SkillName)> LearnToTopInContainer;
   static inline std::function<RunBonus(const MainCharacter&)> ReadRunBonus;
 
   // Where the hurt pulse is felt; start-up points it at the device's. Until

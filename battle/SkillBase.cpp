@@ -54,6 +54,20 @@ void SkillBase::InflictDamage(UnitBase* triggerTarget, float scaleDamage, SkillN
   if (owner) owner->InflictDamage(CurMultiplyDamage() * scaleDamage, triggerTarget, skillEffected);
 }
 
+void SkillBase::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  CheckCoversLevels(faults, "MultiplyDamageByLevel", MultiplyDamageByLevel.size());
+  CheckCoversLevels(faults, "MultiplySpeedByLevel", MultiplySpeedByLevel.size());
+  CheckCoversLevels(faults, "MultiplyScaleByLevel", MultiplyScaleByLevel.size());
+  CheckCoversLevels(faults, "CountBulletByLevel", CountBulletByLevel.size());
+  CheckCoversLevels(faults, "TimeIntervalByLevel", TimeIntervalByLevel.size());
+}
+
+void SkillBase::CheckCoversLevels(std::vector<std::string>& faults, const char* field, size_t size) const {
+  if (static_cast<int>(size) >= levelMax) return;
+  faults.push_back(std::string(field) + ": " + std::to_string(size) + " entries for " + std::to_string(levelMax) +
+                   " levels");
+}
+
 template <class T>
 T SkillBase::AtLevel(const std::vector<T>& byLevel) const {
   if (byLevel.empty()) return T{};

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "battle/ICharacterSkill.h"
@@ -45,6 +46,9 @@ class SkillBase : public engine::Component, public ICharacterSkill {
   virtual void CreateBullets() {}
   // Switches the weapon off; weapons that check isDisable call DisableSkill().
   void SetDisable() override;
+  // What is wrong with the weapon as authored, each as "field: reason": here
+  // the per-level lists that do not cover every level.
+  virtual void ListAuthoringFaults(std::vector<std::string>& faults) const;
 
   // The entries of the lists for the current level.
   float CurMultiplyDamage() const;
@@ -70,6 +74,10 @@ class SkillBase : public engine::Component, public ICharacterSkill {
   MainCharacter* owner = nullptr;
   SkillHandle* skillHandle = nullptr;
   bool isDisable = false;
+
+ protected:
+  // Adds "field: n entries for m levels" when `size` is short of levelMax.
+  void CheckCoversLevels(std::vector<std::string>& faults, const char* field, size_t size) const;
 
  private:
   // Level n reads entry n - 1; lists authored shorter than levelMax keep

@@ -32,6 +32,9 @@ void ConnectHero() {
   MainCharacter::LearnInContainer = [](MainCharacter& hero, SkillName skill) {
     if (SkillHandle* skills = SkillsOf(hero)) skills->LearnSkill(skill, false);
   };
+  MainCharacter::LearnToTopInContainer = [](MainCharacter& hero, SkillName skill) {
+    if (SkillHandle* skills = SkillsOf(hero)) skills->LearnToTopLevel(skill);
+  };
   MainCharacter::ReadRunBonus = [](const MainCharacter& hero) {
     const SkillHandle* skills = SkillsOf(hero);
     return skills ? BonusOf(skills->stats) : MainCharacter::RunBonus{};

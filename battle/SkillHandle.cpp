@@ -97,6 +97,28 @@ void SkillHandle::LearnSkill(SkillName type, bool) {
   EventDispatcher::Instance().PostEvent(EventID::SKILL_LEVEL_UP_AFTER, this, type);
 }
 
+int SkillHandle::TopLevel(SkillName type) {
+  const SkillData* record = SkillRecord(type);
+  return record ? record->maxLevel : 1;
+}
+
+void SkillHandle::LearnToTopLevel(SkillName type) {
+  const auto it = dictSkill.find(type);
+  if (it == dictSkill.end()) return LogMissing(type);
+  const ICharacterSkill& skill = *it->second;
+  // A weapon capped below its record stops rising; learning it further would
+  // only count learns that change nothing.
+  for (int level = skill.Level(); level < TopLevel(type); level = skill.Level()) {
+    LearnSkill(type, false);
+    if (skill.Level() == level) break;
+  }
+}
+
+bool SkillHandle::IsAtTopLevel(SkillName type) const {
+  const auto it = dictSkill.find(type);
+  return it != dictSkill.end() && it->second->Level() >= TopLevel(type);
+}
+
 // An evolution consumes what it was built from: the base weapon and the
 // passive it needed stop; the passive's bonus stays in the record.
 void SkillHandle::DisableRequirements(SkillName evolved) {

@@ -46,6 +46,11 @@ class SkillHandle : public engine::Component {
   // the learn is recorded, the skill levels up, a passive's bonus is applied,
   // and everyone hears SKILL_LEVEL_UP_AFTER. `isMain` is carried, not used.
   void LearnSkill(SkillName type, bool isMain);
+  // Learns the skill until it stands at the top level of its record (once
+  // when it has no record); a skill already there learns nothing more.
+  void LearnToTopLevel(SkillName type);
+  // Whether the hero holds the skill at the top level of its record.
+  bool IsAtTopLevel(SkillName type) const;
 
   static void Fields(engine::FieldList<SkillHandle>& f);
 
@@ -62,6 +67,7 @@ class SkillHandle : public engine::Component {
   void DisableRequirements(SkillName evolved);
   void ApplyPassive(const ICharacterSkill& passive);
   static void LogMissing(SkillName type);
+  static int TopLevel(SkillName type);
 };
 
 }  // namespace swarmbreak

@@ -61,8 +61,10 @@ using namespace swarmbreak;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr SkillName kMainWeapons[] = {SkillName::PISTOL, SkillName::SWORD, SkillName::KNIFE, SkillName::CLAW};
-constexpr int kWeaponLevel = 5;
+// The hero's weapons under load, each at its top level.
+constexpr SkillName kLoadout[] = {
+    SkillName::PISTOL, SkillName::SWORD, SkillName::KNIFE, SkillName::CLAW,
+};
 // One gem on the ground for every four monsters.
 constexpr int kMonstersPerGem = 4;
 // Half a minute of battle: long enough for a fresh crowd to close in and pack
@@ -232,8 +234,8 @@ class Battle {
   float TimeScale() { return world().clock().timeScale; }
   int WeaponsAtLevel() {
     int n = 0;
-    for (SkillName weapon : kMainWeapons)
-      if (ICharacterSkill* skill = skills_->GetSkill(weapon); skill && skill->Level() == kWeaponLevel) ++n;
+    for (SkillName weapon : kLoadout)
+      if (skills_->IsAtTopLevel(weapon)) ++n;
     return n;
   }
 
@@ -272,12 +274,7 @@ class Battle {
       }
     for (const auto& [id, kind] : kinds)
       if (kind.prefab) kinds_.push_back(kind);
-    for (SkillName weapon : kMainWeapons)
-      for (int learns = 0; learns < kWeaponLevel; ++learns) {
-        ICharacterSkill* skill = skills_->GetSkill(weapon);
-        if (!skill || skill->Level() >= kWeaponLevel) break;
-        hero_->LearnSkill(weapon);
-      }
+    for (SkillName weapon : kLoadout) skills_->LearnToTopLevel(weapon);
     hero_->level = hero_->maxLevel;
     // Enough that no crowd can take it all within one frame.
     hero_->SetHpMax(1'000'000'000);

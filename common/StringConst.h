@@ -76,6 +76,12 @@ struct StringConst {
   // The bolts shot by the ballistas the hero sets up.
   static constexpr std::string_view TAG_BALISTA = "Balista";
   static constexpr std::string_view TAG_BALISTA_S = "BalistaS";
+  // The shots of the evolved throws and the laser's random-spot scatter.
+  static constexpr std::string_view TAG_SHOTGUN_S = "ShotgunS";
+  static constexpr std::string_view TAG_BOOMERANG_S = "BoomerangS";
+  static constexpr std::string_view TAG_BRICK_S = "BrickS";
+  static constexpr std::string_view TAG_BOTTLE_GAS_S = "BottleGasS";
+  static constexpr std::string_view TAG_LASER_S_2 = "LaserS_2";
 
   // Data folders of the authored records, relative to the content root.
   static constexpr std::string_view PATH_SKILL_DATA = "GameData/Skills/";

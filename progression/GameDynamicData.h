@@ -55,6 +55,10 @@ struct GameDynamicData {
   static inline int GoldReceived = 0;  // after bonuses
   static inline int KillCount = 0;
 
+  // Skills every run of this process starts with, learnt to their top level
+  // (test builds' command line).
+  static inline std::vector<SkillName> ForcedSkills;
+
   // Reward hand-over of the gacha, bag and reward screens.
   static inline std::vector<std::shared_ptr<UserEquipment>> cachedUserEquipmentCollected;
   static inline GachaType curGachaType = GachaType::COMMON;

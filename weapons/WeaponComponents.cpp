@@ -38,6 +38,20 @@
 #include "weapons/StormBullet.h"
 #include "weapons/SwordLaserBullet.h"
 #include "weapons/WeaponHitTable.h"
+// Straight shots and bursts, curved and returning throws.
+#include "weapons/BoomerangGroupDirect.h"
+#include "weapons/BoomerangSkill.h"
+#include "weapons/BottleGasSkill.h"
+#include "weapons/BricksSkill.h"
+#include "weapons/BulletYoyo.h"
+#include "weapons/PathBoomerang.h"
+#include "weapons/RocketSkill.h"
+#include "weapons/ShotgunDirect.h"
+#include "weapons/ShotgunSkill.h"
+#include "weapons/SkillFireball.h"
+#include "weapons/SkillLaserS_2.h"
+#include "weapons/SkillStormS.h"
+#include "weapons/SkillYoyo.h"
 
 namespace swarmbreak {
 
@@ -78,6 +92,20 @@ void RegisterWeaponComponents() {
   registry.Add<ChestRewardUI>("ChestRewardUI");
   registry.Add<ChestRewardUI_RV>("ChestRewardUI_RV");
   registry.Add<ItemSkillReward>("ItemSkillReward");
+  // Straight shots and bursts, curved and returning throws.
+  registry.Add<BoomerangGroupDirect>("BoomerangGroupDirect");
+  registry.Add<BoomerangSkill>("BoomerangSkill");
+  registry.Add<BottleGasSkill>("BottleGasSkill");
+  registry.Add<BricksSkill>("BricksSkill");
+  registry.Add<BulletYoyo>("BulletYoyo");
+  registry.Add<PathBoomerang>("PathBoomerang");
+  registry.Add<RocketSkill>("RocketSkill");
+  registry.Add<ShotgunDirect>("ShotgunDirect");
+  registry.Add<ShotgunSkill>("ShotgunSkill");
+  registry.Add<SkillFireball>("SkillFireball");
+  registry.Add<SkillLaserS_2>("SkillLaserS_2");
+  registry.Add<SkillStormS>("SkillStormS");
+  registry.Add<SkillYoyo>("SkillYoyo");
   EnemyBase::OnWeaponContact = &WeaponHitTable::OnContact;
   EnemyBase::OnWeaponContactStay = &WeaponHitTable::OnContactStay;
 }

@@ -80,6 +80,11 @@ const ContactRow kContactRows[] = {
     {S::TAG_CLAW, SkillName::CLAW, {Burn(2000, 250), Knock150x3}},
     {S::TAG_CLAW_S, SkillName::CLAW_S, {Burn(2000, 250), Knock150x3}},
     {S::TAG_FIRE_BALL, SkillName::FIRE_BALL, {Knock150x3}, 1, 1, &EnemyBase::lastTimeTakeDamageFromFireBall},
+    // The evolved throws hit as their base weapons do, credited to themselves.
+    {S::TAG_SHOTGUN_S, SkillName::SHOTGUN_S},
+    {S::TAG_BOOMERANG_S, SkillName::BOOMERANG_S},
+    {S::TAG_BRICK_S, SkillName::BRICKS_S},
+    {S::TAG_LASER_S_2, SkillName::LASER_S_2, {Knock150x3}},
 };
 
 // A lasting touch hits again once the monster's `interval` for the area has
@@ -94,6 +99,8 @@ struct StayRow {
 
 const StayRow kStayRows[] = {
     {S::TAG_BOTTLE_GAS, SkillName::BOTTLE_GAS, &EnemyBase::deltaTime, &EnemyBase::lastTimeTakeDamageFromBottleGas, 0.5f},
+    {S::TAG_BOTTLE_GAS_S, SkillName::BOTTLE_GAS_S, &EnemyBase::deltaTime, &EnemyBase::lastTimeTakeDamageFromBottleGas,
+     0.5f},
     {S::TAG_GRAVITY_FIELD, SkillName::GRAVITY_FIELD, &EnemyBase::deltaTime2, &EnemyBase::lastTimeTakeDamageFromGravity,
      0.5f},
     {S::TAG_STORM, SkillName::STORM, &EnemyBase::deltaTime3, &EnemyBase::lastTimeTakeDamageFromStorm, 1},

@@ -68,6 +68,7 @@ class SkillWorld : public UnitWorld {
     SkillHandle::RunProgress = nullptr;
     MainCharacter::InitSkills = nullptr;
     MainCharacter::LearnInContainer = nullptr;
+    MainCharacter::LearnToTopInContainer = nullptr;
     MainCharacter::ReadRunBonus = nullptr;
     GameDynamicData::mainCharacter = nullptr;
     GameData::UseSources({});

@@ -26,24 +26,25 @@ TEST_F(StormTest, EverySkillLearnedSendsAFreshStormFromTheHero) {
   EXPECT_LT(storm.Storm()->transform().position().xy().Magnitude(), 1e-4f);
 }
 
-TEST_F(StormTest, AStormTooFarFromTheHeroIsMadeAfreshButTheEvolvedOneRoamsOn) {
+TEST_F(StormTest, AStormTooFarFromTheHeroIsMadeAfreshButTheLavaStormRoamsOn) {
   Learn(SkillName::STORM);
   Advance(0.1, 0.02);
   Out("Storm")[0]->transform().SetPosition({10, 7, 0});
   Advance(0.04, 0.02);
   EXPECT_LT(Out("Storm")[0]->transform().position().xy().Magnitude(), 1.0f);
 
-  Learn(SkillName::STORM_S);
+  Skill<SkillStorm>(SkillName::STORM).SetDisable();
   EXPECT_TRUE(Out("Storm").empty()) << "the plain storm ends with its skill";
+  Learn(SkillName::STORM_S_TICK);
   Advance(0.1, 0.02);
   Out("StormS")[0]->transform().SetPosition({20, 7, 0});
   Advance(0.2, 0.02);
   EXPECT_GT(Out("StormS")[0]->transform().position().x, 15.0f);
 }
 
-TEST_F(StormTest, TheEvolvedStormLeavesALavaSplashEveryOneAndAHalfSeconds) {
-  auto& storm = Skill<SkillStormS_2>(SkillName::STORM_S);
-  Learn(SkillName::STORM_S);
+TEST_F(StormTest, TheLavaStormLeavesASplashEveryOneAndAHalfSeconds) {
+  auto& storm = Skill<SkillStormS_2>(SkillName::STORM_S_TICK);
+  Learn(SkillName::STORM_S_TICK);
   std::vector<double> splashes;
   for (int frame = 0; frame < 240; ++frame) {  // 4.8 s
     const size_t before = Out("StormS_Tick").size();
