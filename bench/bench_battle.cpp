@@ -63,7 +63,10 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The hero's weapons under load, each at its top level.
 constexpr SkillName kLoadout[] = {
-    SkillName::PISTOL, SkillName::SWORD, SkillName::KNIFE, SkillName::CLAW,
+    SkillName::PISTOL,         SkillName::SWORD,           SkillName::KNIFE,          SkillName::CLAW,
+    SkillName::DRILL_S,        SkillName::STORM,           SkillName::DANCING_SWORD_S, SkillName::GRAVITY_FIELD_S,
+    SkillName::LASER,          SkillName::CHAIN_LIGHTNING, SkillName::RAIN_FIRE,      SkillName::RAIN_ICE,
+    SkillName::SONIC_BOOM_S,   SkillName::BALISTA_S,
 };
 // One gem on the ground for every four monsters.
 constexpr int kMonstersPerGem = 4;
