@@ -38,7 +38,9 @@ TEST_F(ShippedAreaShotsTest, ThePrismBeamHurtsOnEntryThenEveryQuarterSecondAtLow
   ASSERT_GE(hits.size(), 2u);
   EXPECT_EQ(hits[0].skill, SkillName::LASER_S);
   EXPECT_FLOAT_EQ(hits[0].scale, 1);
-  EXPECT_FLOAT_EQ(hits[1].scale, 0.4f);
+  // Then the repeats, at the lower scale, a quarter second after the entry.
+  EXPECT_FLOAT_EQ(hits.back().scale, 0.4f);
+  EXPECT_NEAR(hits.back().time - hits[0].time, 0.25, 0.03);
 }
 
 }  // namespace

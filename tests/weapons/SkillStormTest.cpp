@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/weapons/ArsenalFixture.h"
 #include "weapons/SkillStormS_2.h"
 #include "weapons/StormBullet.h"
@@ -46,13 +49,14 @@ TEST_F(StormTest, TheLavaStormLeavesASplashEveryOneAndAHalfSeconds) {
   auto& storm = Skill<SkillStormS_2>(SkillName::STORM_S_TICK);
   Learn(SkillName::STORM_S_TICK);
   std::vector<double> splashes;
+  std::vector<engine::EntityRef> known;
   for (int frame = 0; frame < 240; ++frame) {  // 4.8 s
-    const size_t before = Out("StormS_Tick").size();
     Advance(0.02, 0.02);
-    if (Out("StormS_Tick").size() > before) {
+    for (engine::Entity* splash : Out("StormS_Tick")) {
+      if (std::find(known.begin(), known.end(), splash->ref()) != known.end()) continue;
+      known.push_back(splash->ref());
       splashes.push_back(world.clock().time);
-      const engine::Vec3 splash = Out("StormS_Tick").back()->transform().position();
-      EXPECT_NEAR((splash - storm.Storm()->transform().position()).xy().Magnitude(), 0, 0.2f);
+      EXPECT_NEAR((splash->transform().position() - storm.Storm()->transform().position()).xy().Magnitude(), 0, 0.2f);
     }
   }
   ASSERT_EQ(splashes.size(), 3u);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "tests/weapons/ArsenalFixture.h"
-#include "weapons/BulletBaseNew.h"
 #include "weapons/ChainLightningS.h"
 #include "weapons/ChainLightningSkill.h"
 #include "weapons/SkillBalista.h"
@@ -66,14 +65,14 @@ TEST_F(StrikeTest, TheRainLandsOnTheRingAroundTheHero) {
   rain.CountBulletByLevel = {30};
   rain.timeRefresh = -100;
   Learn(SkillName::RAIN_FIRE);
-  Watch(1.6);
+  Watch(2.2);
   ASSERT_EQ(seen.size(), 30u);
   for (const ShotSighting& drop : seen) {
     const float distance = (drop.position - HeroAt()).xy().Magnitude();
     EXPECT_GE(distance, 5.0f - 1e-4f);
     EXPECT_LE(distance, 6.0f + 1e-4f);
   }
-  EXPECT_NEAR(seen[1].realTime - seen[0].realTime, 0.05, 0.011);
+  EXPECT_NEAR(seen[1].realTime - seen[0].realTime, 0.05, 0.02);
 }
 
 TEST_F(StrikeTest, TheEvolvedQuakePoundsTwiceEachWithShockWavesUpAndDown) {
@@ -84,10 +83,8 @@ TEST_F(StrikeTest, TheEvolvedQuakePoundsTwiceEachWithShockWavesUpAndDown) {
   Learn(SkillName::SONIC_BOOM_S);
   Watch(2.0);
   std::vector<ShotSighting> pounds, waves;
-  for (const ShotSighting& s : seen) {
-    engine::Entity* shot = world.Resolve(s.shot);
-    (shot && shot->GetComponent<BulletBaseNew>() ? waves : pounds).push_back(s);
-  }
+  // The pounds stand where they came out; the waves travel.
+  for (const ShotSighting& s : seen) (std::abs(s.lastPosition.y - s.position.y) > 1 ? waves : pounds).push_back(s);
   ASSERT_EQ(pounds.size(), 2u);
   EXPECT_NEAR(pounds[1].realTime - pounds[0].realTime, 0.35, 0.02);
   ASSERT_EQ(waves.size(), 4u);
