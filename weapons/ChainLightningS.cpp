@@ -7,6 +7,7 @@
 #include "engine/templates/Template.h"
 #include "shell/SoundController.h"
 #include "weapons/WeaponCycle.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -58,6 +59,12 @@ engine::Routine ChainLightningS::Strikes(engine::World& world, engine::EntityRef
 void ChainLightningS::Strike(const engine::TemplateRef& bolt) {
   if (const engine::Template* prefab = bolt.get())
     world().System<engine::PoolManager>().Spawn(StringConst::POOL_BULLET_NAME, *prefab, monsterPos, 0);
+}
+
+void ChainLightningS::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  TemplateFaults::Needs(faults, "prefabBullet", prefabBullet);
+  TemplateFaults::Needs(faults, "prefabBullet2", prefabBullet2);
 }
 
 }  // namespace swarmbreak

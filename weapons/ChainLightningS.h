@@ -16,6 +16,8 @@ class ChainLightningS : public SkillBase {
   void FindOpponent() override;
   void CreateBullets() override;
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<ChainLightningS>& f);
 
   engine::TemplateRef prefabBullet;   // the first strike

@@ -7,6 +7,7 @@
 #include "engine/templates/Template.h"
 #include "shell/SoundController.h"
 #include "weapons/WeaponCycle.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -42,6 +43,11 @@ engine::Routine ChainLightningSkill::Strikes(engine::World& world, engine::Entit
     if (!skill) co_return;
   }
   WeaponCycle::End(skill->timeRefresh);
+}
+
+void ChainLightningSkill::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  TemplateFaults::Needs(faults, "prefabBullet", prefabBullet);
 }
 
 }  // namespace swarmbreak

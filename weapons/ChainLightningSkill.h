@@ -20,6 +20,8 @@ class ChainLightningSkill : public SkillBase {
   void FindOpponent() override;
   void CreateBullets() override;
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<ChainLightningSkill>& f);
 
   engine::TemplateRef prefabBullet;

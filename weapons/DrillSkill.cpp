@@ -10,6 +10,7 @@
 #include "weapons/DrillBullet.h"
 #include "weapons/WeaponCycle.h"
 #include "weapons/WeaponShots.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -65,6 +66,12 @@ void DrillSkill::CreateBullets() {
 void DrillSkill::LevelUpChange() {
   bullets.reserve(static_cast<size_t>(std::max(CurCountBullet(), 0)));
   CreateBullets();
+}
+
+void DrillSkill::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  CheckCoversLevels(faults, "prefabBullets", prefabBullets.size());
+  TemplateFaults::NeedEach(faults, "prefabBullets", prefabBullets);
 }
 
 }  // namespace swarmbreak

@@ -21,6 +21,8 @@ class DrillSkill : public SkillBase {
   // The drill of the current level; none beyond the authored list.
   const engine::Template* PrefabBullet() const;
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<DrillSkill>& f);
 
   float timeRefresh = 5;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/templates/Template.h"
 #include "weapons/BulletStats.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -50,6 +51,12 @@ void GravityFieldSkill::RemoveField() {
   if (!currGravityField) return;
   world().Destroy(currGravityField);
   currGravityField = nullptr;
+}
+
+void GravityFieldSkill::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  CheckCoversLevels(faults, "ListPrefabGravityField", ListPrefabGravityField.size());
+  TemplateFaults::NeedEach(faults, "ListPrefabGravityField", ListPrefabGravityField);
 }
 
 }  // namespace swarmbreak

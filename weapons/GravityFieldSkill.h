@@ -23,6 +23,8 @@ class GravityFieldSkill : public SkillBase {
   void CreateField();
   void RemoveField();
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<GravityFieldSkill>& f);
 
   std::vector<engine::TemplateRef> ListPrefabGravityField;

@@ -10,6 +10,7 @@
 #include "engine/templates/Template.h"
 #include "weapons/BulletStats.h"
 #include "weapons/VectorArc.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -53,6 +54,11 @@ void MegaMeteorSkill::CreateBullets() {
   auto& pools = world().System<engine::PoolManager>();
   const engine::Vec3 at = transform().position();
   for (const engine::Vec3& offset : ImpactOffsets()) pools.Spawn(StringConst::POOL_BULLET_NAME, *prefab, at + offset, 0);
+}
+
+void MegaMeteorSkill::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  TemplateFaults::Needs(faults, "prefabBullet", prefabBullet);
 }
 
 }  // namespace swarmbreak

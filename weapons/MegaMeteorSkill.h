@@ -18,6 +18,8 @@ class MegaMeteorSkill : public SkillBase {
   // Where the two meteors of a strike made now would land, about the skill.
   std::array<engine::Vec3, 2> ImpactOffsets() const;
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<MegaMeteorSkill>& f);
 
   engine::TemplateRef prefabBullet;

@@ -12,10 +12,9 @@ namespace swarmbreak {
 class SkillsStaticData;
 
 // The content check's look at the level-up offers: every skill record the
-// chooser can offer must have a skill in the hero's container that acts —
-// a weapon of a firing kind with its templates and a list entry for every
-// level (counts of at least one, blade groups with at least one blade), or a
-// passive with a bonus. The container is the one `hero`'s skill holder
+// chooser can offer must have a skill in the hero's container that acts: a
+// weapon (whose own authoring the weapon check looks at), or a passive with a
+// bonus. The container is the one `hero`'s skill holder
 // names; it is built in `scratch` and never started.
 std::vector<std::string> CheckOfferedSkills(const SkillsStaticData& skills, const engine::Template& hero,
                                             engine::World& scratch);

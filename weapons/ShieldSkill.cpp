@@ -10,6 +10,18 @@
 #include "weapons/GroupShield.h"
 
 namespace swarmbreak {
+namespace {
+// Every collider of a blade group is a blade.
+bool HasBlade(const engine::Template::Node& node) {
+  for (const auto& component : node.components) {
+    const std::string& type = component.type->name;
+    if (type == "CircleCollider2D" || type == "BoxCollider2D" || type == "CapsuleCollider2D") return true;
+  }
+  for (const auto& child : node.children)
+    if (HasBlade(child)) return true;
+  return false;
+}
+}  // namespace
 
 void ShieldSkill::Fields(engine::FieldList<ShieldSkill>& f) {
   f.Include<SkillBase>()
@@ -67,6 +79,17 @@ void ShieldSkill::DestroyGroup() {
   if (!curGroup) return;
   world().Destroy(&curGroup->entity());
   curGroup = nullptr;
+}
+
+void ShieldSkill::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  CheckCoversLevels(faults, "prefabShieldsByLevel", prefabShieldsByLevel.size());
+  CheckCoversLevels(faults, "ActiveTimeByLevel", ActiveTimeByLevel.size());
+  for (size_t i = 0; i < prefabShieldsByLevel.size(); ++i) {
+    const engine::Template* group = prefabShieldsByLevel[i].get();
+    if (!group || !HasBlade(group->root()))
+      faults.push_back("prefabShieldsByLevel[" + std::to_string(i) + "]: a blade group without a single blade");
+  }
 }
 
 }  // namespace swarmbreak

@@ -25,6 +25,8 @@ class ShieldSkill : public SkillBase {
   void CreateGroup();
   void DestroyGroup();
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<ShieldSkill>& f);
 
   std::vector<engine::TemplateRef> prefabShieldsByLevel;

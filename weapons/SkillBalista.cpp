@@ -9,6 +9,7 @@
 #include "engine/templates/Template.h"
 #include "weapons/RandomCircle.h"
 #include "weapons/WeaponShots.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -34,6 +35,11 @@ void SkillBalista::LevelUpChange() {
 void SkillBalista::TakeDown(engine::EntityRef balista) {
   std::erase(listBalista, balista);
   if (engine::Entity* standing = world().Resolve(balista)) WeaponShots::DespawnIfOut(*standing);
+}
+
+void SkillBalista::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  TemplateFaults::Needs(faults, "prefabBalista", prefabBalista);
 }
 
 }  // namespace swarmbreak

@@ -13,6 +13,8 @@ class SkillBalista : public SkillBase {
  public:
   void LevelUpChange() override;
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<SkillBalista>& f);
 
   engine::TemplateRef prefabBalista;

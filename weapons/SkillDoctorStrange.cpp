@@ -3,6 +3,7 @@
 #include "engine/templates/Template.h"
 #include "weapons/WeaponCycle.h"
 #include "weapons/WeaponShots.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -20,6 +21,11 @@ void SkillDoctorStrange::CreateBullets() {
   const engine::Template* prefab = prefabAoe.get();
   if (!prefab) return;
   for (int i = 0; i < CurCountBullet(); ++i) WeaponShots::SpawnAtSkill(*this, *prefab);
+}
+
+void SkillDoctorStrange::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  TemplateFaults::Needs(faults, "prefabAoe", prefabAoe);
 }
 
 }  // namespace swarmbreak

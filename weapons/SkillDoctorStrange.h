@@ -13,6 +13,8 @@ class SkillDoctorStrange : public SkillBase {
   void Update() override;
   void CreateBullets() override;
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<SkillDoctorStrange>& f);
 
   engine::TemplateRef prefabAoe;

@@ -9,6 +9,7 @@
 #include "weapons/BulletStats.h"
 #include "weapons/RandomCircle.h"
 #include "weapons/WeaponCycle.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -61,6 +62,11 @@ engine::Routine SkillElement::Rain(engine::World& world, engine::EntityRef self)
     if (!skill) co_return;
   }
   WeaponCycle::End(skill->timeRefresh);
+}
+
+void SkillElement::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  TemplateFaults::Needs(faults, "prefabBullet", prefabBullet);
 }
 
 }  // namespace swarmbreak

@@ -20,6 +20,8 @@ class SkillElement : public SkillBase {
   // A random point of the ring about `centre`.
   engine::Vec3 PointOnRing(engine::Vec3 centre) const;
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<SkillElement>& f);
 
   engine::TemplateRef prefabBullet;

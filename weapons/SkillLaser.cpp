@@ -12,6 +12,7 @@
 #include "shell/SoundController.h"
 #include "weapons/BulletStats.h"
 #include "weapons/WeaponShots.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -94,6 +95,14 @@ void SkillLaser::CreateBullets() {
   if (!isEvoled || !burn) return;
   for (int i = 0; i < maxBurningCount; ++i)
     pools.Spawn(StringConst::POOL_BULLET_NAME, *burn, from + mainDirect * (static_cast<float>(i) * distanceBurn), rotation);
+}
+
+void SkillLaser::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  TemplateFaults::Needs(faults, "prefabDrone", prefabDrone);
+  CheckCoversLevels(faults, "listPrefabLaser", listPrefabLaser.size());
+  TemplateFaults::NeedEach(faults, "listPrefabLaser", listPrefabLaser);
+  if (isEvoled) TemplateFaults::Needs(faults, "prefabBurn", prefabBurn);
 }
 
 }  // namespace swarmbreak

@@ -28,6 +28,8 @@ class SkillLaser : public SkillBase {
   const engine::Template* curPrefabLaser() const;
   engine::Entity* Drone() const;
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<SkillLaser>& f);
 
   engine::TemplateRef prefabDrone;

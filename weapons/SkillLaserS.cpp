@@ -5,6 +5,7 @@
 #include "engine/pool/PoolManager.h"
 #include "engine/templates/Template.h"
 #include "weapons/WeaponShots.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -30,6 +31,11 @@ void SkillLaserS::DisableSkill() {
 void SkillLaserS::DespawnLaser() {
   if (engine::Entity* beam = world().Resolve(tfLaser)) WeaponShots::DespawnIfOut(*beam);
   tfLaser = {};
+}
+
+void SkillLaserS::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  TemplateFaults::Needs(faults, "prefabLaser", prefabLaser);
 }
 
 }  // namespace swarmbreak

@@ -13,6 +13,8 @@ class SkillLaserS : public SkillBase {
   void DisableSkill() override;
   void SetDisable() override { DisableSkill(); }
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<SkillLaserS>& f);
 
   engine::TemplateRef prefabLaser;

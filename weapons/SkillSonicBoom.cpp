@@ -9,6 +9,7 @@
 #include "weapons/BulletStats.h"
 #include "weapons/WeaponCycle.h"
 #include "weapons/WeaponShots.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -66,6 +67,12 @@ void SkillSonicBoom::SendWave(float upward) {
       .OnComplete([&here, going] {
         if (engine::Entity* still = here.Resolve(going)) WeaponShots::DespawnIfOut(*still);
       });
+}
+
+void SkillSonicBoom::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  TemplateFaults::Needs(faults, "prefabBoom", prefabBoom);
+  if (isSpawnBullet) TemplateFaults::Needs(faults, "prefabBullet", prefabBullet);
 }
 
 }  // namespace swarmbreak

@@ -18,6 +18,8 @@ class SkillSonicBoom : public SkillBase {
   void OnLevelupAnySkill(engine::Component* sender, const EventParam& data) override;
   void CreateBullets() override;
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<SkillSonicBoom>& f);
 
   float timeRefresh = 5;

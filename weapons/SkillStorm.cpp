@@ -6,6 +6,7 @@
 #include "weapons/BulletStats.h"
 #include "weapons/StormBullet.h"
 #include "weapons/WeaponShots.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -53,6 +54,11 @@ void SkillStorm::RecreateStorm() {
   storm->transform().SetLocalScale(prefab->root().scale * bulletScaleReal);
   if (auto* shot = storm->GetComponent<StormBullet>()) shot->Init(this);
   tfStorm = storm->ref();
+}
+
+void SkillStorm::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillBase::ListAuthoringFaults(faults);
+  TemplateFaults::Needs(faults, "prefabBullet", prefabBullet);
 }
 
 }  // namespace swarmbreak

@@ -21,6 +21,8 @@ class SkillStorm : public SkillBase {
   virtual bool KeepsStormNear() const { return true; }
   engine::Entity* Storm() const;
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<SkillStorm>& f);
 
   engine::TemplateRef prefabBullet;

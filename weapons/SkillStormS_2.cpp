@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/templates/Template.h"
+#include "weapons/TemplateFaults.h"
 
 namespace swarmbreak {
 
@@ -24,6 +25,11 @@ void SkillStormS_2::Update() {
   engine::Entity* lava = world().System<engine::PoolManager>().Spawn(StringConst::POOL_BULLET_NAME, *splash,
                                                                      storm->transform().position(), 0);
   if (lava) lava->transform().SetLocalScale(splash->root().scale * bulletScaleReal);
+}
+
+void SkillStormS_2::ListAuthoringFaults(std::vector<std::string>& faults) const {
+  SkillStorm::ListAuthoringFaults(faults);
+  TemplateFaults::Needs(faults, "prefabLavarPlash", prefabLavarPlash);
 }
 
 }  // namespace swarmbreak

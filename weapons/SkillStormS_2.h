@@ -12,6 +12,8 @@ class SkillStormS_2 : public SkillStorm {
   void Update() override;
   bool KeepsStormNear() const override { return false; }
 
+  void ListAuthoringFaults(std::vector<std::string>& faults) const override;
+
   static void Fields(engine::FieldList<SkillStormS_2>& f);
 
   engine::TemplateRef prefabLavarPlash;

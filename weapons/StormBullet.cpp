@@ -31,6 +31,8 @@ void StormBullet::OnDespawned() {
   EventDispatcher::Instance().RemoveListener(EventID::SKILL_LEVEL_UP_AFTER, this, &StormBullet::OnLevelupAnySkill);
 }
 
+void StormBullet::OnDestroy() { EventDispatcher::Instance().RemoveListeners(this); }
+
 void StormBullet::Init(SkillBase* skill) {
   auto* storm = dynamic_cast<SkillStorm*>(skill);
   skillStorm = storm && storm->KeepsStormNear() ? storm : nullptr;

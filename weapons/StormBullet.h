@@ -15,6 +15,8 @@ class StormBullet : public BulletBase {
  public:
   void OnSpawned() override;
   void OnDespawned() override;
+  // A storm still out when the battle ends is destroyed without being despawned.
+  void OnDestroy() override;
   void Init(SkillBase* owner) override;
   // The skill has already sized it.
   void ScaleBySkill() override {}

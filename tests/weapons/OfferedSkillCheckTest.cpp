@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/templates/BindContext.h"
 #include "tests/weapons/MainWeaponFixture.h"
 
 namespace swarmbreak::testing {
@@ -30,7 +31,7 @@ TEST_F(OfferedSkillCheckTest, EverySkillTheShippedChooserOffersActs) {
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
-TEST_F(OfferedSkillCheckTest, SkillsThatWouldDoNothingOrRunShortAreReported) {
+TEST_F(OfferedSkillCheckTest, SkillsThatWouldDoNothingOrRunShortAreReportedByTheChecks) {
   auto& library = engine::TemplateLibrary::Instance();
   library.Add("Test/NoBlades", {{"name", "NoBlades"}, {"components", {{{"type", "GroupShield"}}}}});
   library.Add("Test/Skills",
@@ -57,17 +58,28 @@ TEST_F(OfferedSkillCheckTest, SkillsThatWouldDoNothingOrRunShortAreReported) {
                  {{"name", "STORM"}, {"components", {{{"type", "SkillStorm"}, {"skillName", "STORM"}}}}}}}});
   const engine::Template* hero = library.Add(
       "Test/Hero", {{"name", "Hero"}, {"components", {{{"type", "SkillHandle"}, {"prefabSkills", "Test/Skills"}}}}});
-  const auto faults = Check(*hero);
+  const auto offered = Check(*hero);
+  EXPECT_TRUE(Mentions(offered, "PISTOL: skillName", "no weapon of that name")) << "a bonus cannot serve a weapon";
+  EXPECT_TRUE(Mentions(offered, "SNEAKERS: bonusValues", "raises nothing"));
+  EXPECT_TRUE(Mentions(offered, "LASER: skillName", "no weapon of that name"));
+  EXPECT_TRUE(Mentions(offered, "DAMAGE_BONUS: skillName", "no bonus of that name"));
+  EXPECT_FALSE(Mentions(offered, "DEFAULT_MEAT", "")) << "the meat is never offered by choice";
 
-  EXPECT_TRUE(Mentions(faults, "DRILL: prefabBullets", "2 entries for 5 levels"));
-  EXPECT_TRUE(Mentions(faults, "DANCING_SWORD: prefabShieldsByLevel[0]", "without a single blade"));
-  EXPECT_TRUE(Mentions(faults, "CHAIN_LIGHTNING: CountBulletByLevel[0]", "below one"));
-  EXPECT_TRUE(Mentions(faults, "PISTOL: skillName", "no weapon of that name")) << "a bonus cannot serve a weapon";
-  EXPECT_TRUE(Mentions(faults, "SNEAKERS: bonusValues", "raises nothing"));
-  EXPECT_TRUE(Mentions(faults, "STORM: prefabBullet", "no template"));
-  EXPECT_TRUE(Mentions(faults, "LASER: skillName", "no weapon of that name"));
-  EXPECT_TRUE(Mentions(faults, "DAMAGE_BONUS: skillName", "no bonus of that name"));
-  EXPECT_FALSE(Mentions(faults, "DEFAULT_MEAT", "")) << "the meat is never offered by choice";
+  // What each weapon of the container says of its own authoring.
+  engine::BindContext ctx("Test/Skills", &library);
+  engine::Entity* container = library.Load("Test/Skills")->BuildInactive(world, nullptr, ctx);
+  std::vector<SkillBase*> weapons;
+  container->GetComponentsInChildren(weapons, true);
+  std::vector<std::string> authoring;
+  for (const SkillBase* weapon : weapons) {
+    std::vector<std::string> own;
+    weapon->ListAuthoringFaults(own);
+    for (const std::string& fault : own) authoring.push_back(weapon->entity().name() + ": " + fault);
+  }
+  EXPECT_TRUE(Mentions(authoring, "DRILL: prefabBullets", "2 entries for 5 levels"));
+  EXPECT_TRUE(Mentions(authoring, "DANCING_SWORD: prefabShieldsByLevel[0]", "without a single blade"));
+  EXPECT_TRUE(Mentions(authoring, "CHAIN_LIGHTNING: CountBulletByLevel[0]", "below one"));
+  EXPECT_TRUE(Mentions(authoring, "STORM: prefabBullet", "no template"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/EventDispatcher.h"
 #include "tests/weapons/ArsenalFixture.h"
 #include "weapons/SkillStormS_2.h"
 #include "weapons/StormBullet.h"
@@ -32,14 +33,17 @@ TEST_F(StormTest, EverySkillLearnedSendsAFreshStormFromTheHero) {
 TEST_F(StormTest, AStormTooFarFromTheHeroIsMadeAfreshButTheLavaStormRoamsOn) {
   Learn(SkillName::STORM);
   Advance(0.1, 0.02);
+  ASSERT_EQ(Out("Storm").size(), 1u);
   Out("Storm")[0]->transform().SetPosition({10, 7, 0});
   Advance(0.04, 0.02);
+  ASSERT_EQ(Out("Storm").size(), 1u);
   EXPECT_LT(Out("Storm")[0]->transform().position().xy().Magnitude(), 1.0f);
 
   Skill<SkillStorm>(SkillName::STORM).SetDisable();
   EXPECT_TRUE(Out("Storm").empty()) << "the plain storm ends with its skill";
   Learn(SkillName::STORM_S_TICK);
   Advance(0.1, 0.02);
+  ASSERT_EQ(Out("StormS").size(), 1u);
   Out("StormS")[0]->transform().SetPosition({20, 7, 0});
   Advance(0.2, 0.02);
   EXPECT_GT(Out("StormS")[0]->transform().position().x, 15.0f);
@@ -62,6 +66,15 @@ TEST_F(StormTest, TheLavaStormLeavesASplashEveryOneAndAHalfSeconds) {
   ASSERT_EQ(splashes.size(), 3u);
   EXPECT_NEAR(splashes[1] - splashes[0], 1.5, 0.03);
   EXPECT_NEAR(splashes[2] - splashes[1], 1.5, 0.03);
+}
+
+TEST_F(StormTest, AStormDestroyedWithTheBattleStopsListeningForLearns) {
+  Learn(SkillName::STORM);
+  engine::Entity* storm = Skill<SkillStorm>(SkillName::STORM).Storm();
+  ASSERT_NE(storm, nullptr);
+  world.DestroyImmediate(storm);  // as when the battle scene is unloaded with the storm out
+  EventDispatcher::Instance().PostEvent(EventID::SKILL_LEVEL_UP_AFTER, nullptr, SkillName::DAMAGE_BONUS);
+  SUCCEED() << "no call reached the destroyed storm";
 }
 
 }  // namespace
