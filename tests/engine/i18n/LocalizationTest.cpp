@@ -8,7 +8,10 @@
 namespace engine {
 namespace {
 
-const std::filesystem::path kTexts = std::filesystem::path(__FILE__).parent_path() / "texts";
+// From the source tree's content folder rather than __FILE__, which a
+// compiler cache may have made relative to the build folder.
+const std::filesystem::path kTexts =
+    std::filesystem::path(SWARMBREAK_CONTENT_DIR).parent_path() / "tests" / "engine" / "i18n" / "texts";
 
 TEST(Localization, GivesTheTextsOfTheCurrentLanguage) {
   Localization texts(kTexts);
