@@ -1,8 +1,14 @@
 #include "app/RunEndWatcher.h"
 
+#include <algorithm>
+
 #include "battle/InGameManager.h"
 #include "battle/MainCharacter.h"
 #include "battle/SkillDamageTally.h"
+#include "engine/platform/WallClock.h"  // GameData owns one; its header only names it
+#include "engine/storage/KeyValueStore.h"
+#include "progression/GameData.h"
+#include "progression/StaticData.h"
 #include "common/EventDispatcher.h"
 #include "progression/GameDynamicData.h"
 
@@ -27,9 +33,23 @@ void RunEndWatcher::End(bool survived) {
   summary.kills = GameDynamicData::KillCount;
   summary.gold = GameDynamicData::GoldReceived;
   summary.revives = revives_;
-  for (SkillName skill : GameDynamicData::ForcedSkills)
-    summary.forcedSkillDamage.emplace_back(skill, SkillDamageTally::Of(skill));
+  TellForcedSkillDamage(summary);
   StartRoutine(HandOver(summary));
+}
+
+// Each forced skill, then the evolutions that replaced it in the run: a
+// forced weapon at its top level soon evolves, and its damage goes on there.
+void RunEndWatcher::TellForcedSkillDamage(RunSummary& summary) {
+  const StaticData* data = GameData::Exists() ? GameData::Instance()->staticData.get() : nullptr;
+  for (SkillName skill : GameDynamicData::ForcedSkills) {
+    summary.forcedSkillDamage.emplace_back(skill, SkillDamageTally::Of(skill));
+    if (!data) continue;
+    for (const SkillData* record : data->skillsData.Skills()) {
+      const bool replaces = record->evolved && std::ranges::find(record->originSkills, skill) != record->originSkills.end();
+      if (replaces && SkillDamageTally::Of(record->type) > 0)
+        summary.forcedSkillDamage.emplace_back(record->type, SkillDamageTally::Of(record->type));
+    }
+  }
 }
 
 // Waits on real time: the end screens stop the game clock.

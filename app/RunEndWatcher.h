@@ -17,7 +17,8 @@ struct RunSummary {
   int kills = 0;
   int gold = 0;
   int revives = 0;
-  // The hit points each skill forced into the loadout took off monsters.
+  // The hit points each skill forced into the loadout took off monsters,
+  // each followed by the evolutions that replaced it and dealt some.
   std::vector<std::pair<SkillName, long long>> forcedSkillDamage;
 };
 
@@ -39,6 +40,7 @@ class RunEndWatcher : public engine::Component {
   void OnGameOver(engine::Component*, const EventParam&) { End(false); }
   void OnRevive(engine::Component*, const EventParam&) { ++revives_; }
   void End(bool survived);
+  static void TellForcedSkillDamage(RunSummary& summary);
   engine::Routine HandOver(RunSummary summary);
 
   std::function<void(const RunSummary&)> runEnded_;

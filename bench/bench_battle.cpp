@@ -63,10 +63,17 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The hero's weapons under load, each at its top level.
 constexpr SkillName kLoadout[] = {
-    SkillName::PISTOL,         SkillName::SWORD,           SkillName::KNIFE,          SkillName::CLAW,
-    SkillName::DRILL_S,        SkillName::STORM,           SkillName::DANCING_SWORD_S, SkillName::GRAVITY_FIELD_S,
-    SkillName::LASER,          SkillName::CHAIN_LIGHTNING, SkillName::RAIN_FIRE,      SkillName::RAIN_ICE,
-    SkillName::SONIC_BOOM_S,   SkillName::BALISTA_S,
+    SkillName::PISTOL,     SkillName::SWORD,   SkillName::KNIFE,     SkillName::CLAW,
+    // Straight shots and bursts, curved and returning throws: the evolved
+    // forms fire the most of each family.
+    SkillName::SHOTGUN_S,  SkillName::GRENADE_LAUNCHER_S, SkillName::FIRE_BALL, SkillName::STORM_S,
+    SkillName::LASER_S_2,  SkillName::YOYO_S,  SkillName::BOOMERANG_S, SkillName::BRICKS_S,
+    SkillName::BOTTLE_GAS_S,
+    // Roaming bouncers, fields, orbits and beams, strikes at positions: the
+    // plain storm comes after the burst that replaces it, so both fight.
+    SkillName::DRILL_S,    SkillName::BALL_S,  SkillName::STORM,     SkillName::DANCING_SWORD_S,
+    SkillName::GRAVITY_FIELD_S, SkillName::LASER, SkillName::CHAIN_LIGHTNING, SkillName::RAIN_FIRE,
+    SkillName::RAIN_ICE,   SkillName::SONIC_BOOM_S, SkillName::BALISTA_S,
 };
 // One gem on the ground for every four monsters.
 constexpr int kMonstersPerGem = 4;

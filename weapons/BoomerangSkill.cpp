@@ -10,6 +10,7 @@
 #include "weapons/BoomerangGroupDirect.h"
 #include "weapons/BulletStats.h"
 #include "weapons/PathBoomerang.h"
+#include "weapons/PathFlight.h"
 #include "weapons/ShotFlight.h"
 #include "weapons/WeaponCycle.h"
 #include "weapons/WeaponRef.h"
@@ -78,7 +79,8 @@ void BoomerangSkill::ThrowOne() {
   const engine::Vec3 originScale = boomerang->transform().localScale();
   WeaponShots::ScaleBySkill(boomerang->transform(), originScale, *this);
   const PathBoomerang* path = PickPath();
-  if (!path) {
+  auto* flight = boomerang->GetComponent<PathFlight>();
+  if (!path || !flight) {
     ShotFlight::Despawn(*boomerang, originScale);
     return;
   }
@@ -87,8 +89,7 @@ void BoomerangSkill::ThrowOne() {
   for (const engine::Transform* point : path->points) waypoints_.push_back(point->position());
   engine::World& here = world();
   const engine::EntityRef flying = boomerang->ref();
-  engine::Tweens::Path(boomerang->transform(), waypoints_, seconds, engine::PathType::CatmullRom)
-      .SetEase(engine::Ease::Linear)
+  flight->Fly(waypoints_, seconds, engine::PathType::CatmullRom)
       .OnComplete([&here, flying, originScale] { ShotFlight::PutBack(here, flying, originScale); });
   const float spin = engine::Random::Range(MinSpinDegrees, MaxSpinDegrees);
   engine::Tweens::Rotate(boomerang->transform(), path->rotateLeft ? spin : -spin, seconds);

@@ -74,7 +74,7 @@ void BricksSkill::LobOne() {
   if (!brick) return;
   const engine::Vec3 originScale = brick->transform().localScale();
   WeaponShots::ScaleBySkill(brick->transform(), originScale, *this);
-  const engine::Vec3 landing = LandingPoint(engine::Random::Value());
+  const engine::Vec3 landing = transform().position() + LandingPoint(engine::Random::Value());
   const float height = engine::Random::Range(MinJumpHeight, MaxJumpHeight);
   const float speed = CurMultiplySpeed();
   const float seconds = FlightSeconds / (speed > 0 ? speed : 1);

@@ -7,9 +7,9 @@
 
 namespace swarmbreak {
 
-// Bricks lobbed high, 80 ms apart, landing on an arc of the field between
-// `startLine` and `endLine`; only the weapon's own speed factor shortens the
-// 3.2-second lob. The evolved bricks are this weapon with their own brick
+// Bricks lobbed high, 80 ms apart, raining down through the screen onto an
+// arc below the hero, between `startLine` and `endLine` as seen from the
+// hero; only the weapon's own speed factor shortens the 3.2-second lob. The evolved bricks are this weapon with their own brick
 // and lists.
 class BricksSkill : public SkillBase {
  public:
@@ -22,8 +22,8 @@ class BricksSkill : public SkillBase {
   void Update() override;
   void CreateBullets() override;
 
-  // The point at fraction `t` of the arc: the direction turns from
-  // `startLine` to `endLine` while the length goes from one's to the other's.
+  // The point at fraction `t` of the arc, from the hero: the direction turns
+  // from `startLine` to `endLine` while the length goes from one's to the other's.
   engine::Vec3 LandingPoint(float t) const;
 
   static void Fields(engine::FieldList<BricksSkill>& f);

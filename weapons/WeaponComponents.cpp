@@ -45,6 +45,7 @@
 #include "weapons/BricksSkill.h"
 #include "weapons/BulletYoyo.h"
 #include "weapons/PathBoomerang.h"
+#include "weapons/PathFlight.h"
 #include "weapons/RocketSkill.h"
 #include "weapons/ShotgunDirect.h"
 #include "weapons/ShotgunSkill.h"
@@ -99,6 +100,7 @@ void RegisterWeaponComponents() {
   registry.Add<BricksSkill>("BricksSkill");
   registry.Add<BulletYoyo>("BulletYoyo");
   registry.Add<PathBoomerang>("PathBoomerang");
+  registry.Add<PathFlight>("PathFlight");
   registry.Add<RocketSkill>("RocketSkill");
   registry.Add<ShotgunDirect>("ShotgunDirect");
   registry.Add<ShotgunSkill>("ShotgunSkill");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/InGameManager.h"
+#include "battle/SkillDamageTally.h"
 #include "common/EventDispatcher.h"
 #include "common/GameConfigData.h"
 #include "engine/core/Clock.h"
@@ -54,6 +55,25 @@ TEST_F(RunEnd, ADeathLeftToTheReviveOfferIsNotTheEnd) {
   Post(EventID::CHARACTER_DIE);
   Advance(3);
   EXPECT_TRUE(told.empty());
+}
+
+TEST_F(RunEnd, TheSummaryGivesWhatEachForcedSkillDealtThisRun) {
+  GameDynamicData::ForcedSkills = {SkillName::SHOTGUN, SkillName::YOYO};
+  SkillDamageTally::Add(SkillName::SHOTGUN, 480);
+  SkillDamageTally::Add(SkillName::SHOTGUN, 20);
+  SkillDamageTally::Add(SkillName::SHOTGUN_S, 9000);  // the shotgun evolved
+  SkillDamageTally::Add(SkillName::PISTOL, 75);       // learnt in the run, not forced
+  Post(EventID::CAMPAIGN_FINISH);
+  Advance(1);
+  GameDynamicData::ForcedSkills.clear();
+  ASSERT_EQ(told.size(), 1u);
+  const std::vector<std::pair<SkillName, long long>> expected{
+      {SkillName::SHOTGUN, 500}, {SkillName::SHOTGUN_S, 9000}, {SkillName::YOYO, 0}};
+  EXPECT_EQ(told[0].forcedSkillDamage, expected);
+  // A new run counts from nothing.
+  world.CreateEntity("NextRun")->AddComponent<InGameManager>();
+  Frames(1);
+  EXPECT_EQ(SkillDamageTally::Of(SkillName::SHOTGUN), 0);
 }
 
 // The run's two ends, and whether the hero survived it.

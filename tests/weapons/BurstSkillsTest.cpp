@@ -46,11 +46,12 @@ TEST_F(BurstSkillsTest, TheLaserScatterFliesEachShotToItsOwnFarPointAndStampsASe
   EXPECT_EQ(shots, 4);
 }
 
-TEST_F(BurstSkillsTest, BricksLandOnTheAuthoredArcAfterTheirLob) {
+TEST_F(BurstSkillsTest, BricksLandOnTheAuthoredArcBelowTheHeroAfterTheirLob) {
   BricksSkill& bricks = LearnWeapon<BricksSkill>(SkillName::BRICKS);
   bricks.MultiplySpeedByLevel = {1};
   bricks.CountBulletByLevel = {3};
   bricks.TimeIntervalByLevel = {10};
+  hero->transform().SetPosition({20, 30, 0});  // far from the world's origin
   bricks.RefreshTime = -Infinity;
   Watch(3.6, 0.01);
   ASSERT_EQ(seen.size(), 3u);
@@ -58,8 +59,9 @@ TEST_F(BurstSkillsTest, BricksLandOnTheAuthoredArcAfterTheirLob) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(seen[i].realTime - seen[0].realTime, 0.08 * i, 0.011);
     EXPECT_NEAR(seen[i].goneAt - seen[i].realTime, BricksSkill::FlightSeconds, 0.03);
-    EXPECT_NEAR(engine::Vec2(seen[i].lastPosition.xy()).Magnitude(), std::sqrt(117.0f), 0.1f);
-    EXPECT_LE(seen[i].lastPosition.y, -9 + 0.1f);
+    const engine::Vec3 fromHero = seen[i].lastPosition - engine::Vec3{20, 30, 0};
+    EXPECT_NEAR(engine::Vec2(fromHero.xy()).Magnitude(), std::sqrt(117.0f), 0.1f);
+    EXPECT_LE(fromHero.y, -9 + 0.1f);
   }
   const engine::Vec3 middle = bricks.LandingPoint(0.5f);
   EXPECT_NEAR(middle.x, 0, 1e-4f);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/SkillDamageTally.h"
 #include "tests/weapons/ThrowFixture.h"
 #include "weapons/ShotgunDirect.h"
 
@@ -43,7 +44,8 @@ TEST_F(ShotgunSkillTest, EachLevelFiresItsOwnFanOfPelletsAlongTheFacingWhateverT
   }
 }
 
-TEST_F(ShotgunSkillTest, PelletsPassThroughTheMonstersTheyHit) {
+TEST_F(ShotgunSkillTest, PelletsPassThroughTheMonstersTheyHitAndTheShotgunIsCreditedWithTheHarm) {
+  SkillDamageTally::Reset();
   ShotgunSkill& shotgun = LearnWeapon<ShotgunSkill>(SkillName::SHOTGUN);
   targeting->mainDirect = {1, 0, 0};
   TestEnemy* near = MakeMonster({1.5f, 0, 0});
@@ -52,6 +54,8 @@ TEST_F(ShotgunSkillTest, PelletsPassThroughTheMonstersTheyHit) {
   Watch(0.6, 0.01);
   EXPECT_TRUE(Hurt(*near));
   EXPECT_TRUE(Hurt(*far));
+  const int harm = 2 * 1'000'000 - near->HpRemaining() - far->HpRemaining();
+  EXPECT_EQ(SkillDamageTally::Of(SkillName::SHOTGUN), harm);
 }
 
 }  // namespace

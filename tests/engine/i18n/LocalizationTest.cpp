@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-// From the source tree's content folder rather than __FILE__, which a
-// compiler cache may have made relative to the build folder.
+// From the source tree, not from __FILE__: a compiler cache that rewrites
+// paths relative to the build makes __FILE__ relative too.
 const std::filesystem::path kTexts =
     std::filesystem::path(SWARMBREAK_CONTENT_DIR).parent_path() / "tests" / "engine" / "i18n" / "texts";
 
