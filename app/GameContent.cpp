@@ -38,6 +38,7 @@
 #include "progression/StaticDataCheck.h"
 #include "shell/ShellComponents.h"
 #include "store/StoreComponents.h"
+#include "weapons/OfferedSkillCheck.h"
 #include "weapons/WeaponComponents.h"
 #include "weapons/WeaponContentCheck.h"
 
@@ -146,6 +147,9 @@ void CheckBosses(const std::filesystem::path& templates, const StaticData& data,
 
 }  // namespace
 
+// The hero whose skill container the level-up offers are checked against.
+constexpr const char* OfferedSkillsHero = "Characters/Hero";
+
 GameContent::GameContent(std::filesystem::path root) : root_(std::move(root)) {}
 GameContent::~GameContent() = default;
 
@@ -221,6 +225,8 @@ std::vector<std::string> GameContent::Check() {
   for (auto& fault : CheckStaticDataReferences(data)) faults.push_back(std::move(fault));
   for (auto& fault : CheckStaticDataTemplates(data, engine::TemplateLibrary::Instance())) faults.push_back(std::move(fault));
   CheckBosses(root_ / "Resources", data, faults);
+  if (const engine::Template* hero = engine::TemplateLibrary::Instance().Load(OfferedSkillsHero))
+    for (auto& fault : CheckOfferedSkills(data.skillsData, *hero, scratch)) faults.push_back(std::move(fault));
   CheckTerms(root_, data, faults);
   return std::move(faults);
 }

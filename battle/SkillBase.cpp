@@ -60,6 +60,9 @@ void SkillBase::ListAuthoringFaults(std::vector<std::string>& faults) const {
   CheckCoversLevels(faults, "MultiplyScaleByLevel", MultiplyScaleByLevel.size());
   CheckCoversLevels(faults, "CountBulletByLevel", CountBulletByLevel.size());
   CheckCoversLevels(faults, "TimeIntervalByLevel", TimeIntervalByLevel.size());
+  for (size_t i = 0; i < CountBulletByLevel.size(); ++i)
+    if (CountBulletByLevel[i] < 1)
+      faults.push_back("CountBulletByLevel[" + std::to_string(i) + "]: a count below one: that level fires nothing");
 }
 
 void SkillBase::CheckCoversLevels(std::vector<std::string>& faults, const char* field, size_t size) const {

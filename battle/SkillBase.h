@@ -47,7 +47,7 @@ class SkillBase : public engine::Component, public ICharacterSkill {
   // Switches the weapon off; weapons that check isDisable call DisableSkill().
   void SetDisable() override;
   // What is wrong with the weapon as authored, each as "field: reason": here
-  // the per-level lists that do not cover every level.
+  // the per-level lists that do not cover every level and counts below one.
   virtual void ListAuthoringFaults(std::vector<std::string>& faults) const;
 
   // The entries of the lists for the current level.

@@ -70,6 +70,11 @@ constexpr SkillName kLoadout[] = {
     SkillName::SHOTGUN_S,  SkillName::GRENADE_LAUNCHER_S, SkillName::FIRE_BALL, SkillName::STORM_S,
     SkillName::LASER_S_2,  SkillName::YOYO_S,  SkillName::BOOMERANG_S, SkillName::BRICKS_S,
     SkillName::BOTTLE_GAS_S,
+    // Roaming bouncers, fields, orbits and beams, strikes at positions: the
+    // plain storm comes after the burst that replaces it, so both fight.
+    SkillName::DRILL_S,    SkillName::BALL_S,  SkillName::STORM,     SkillName::DANCING_SWORD_S,
+    SkillName::GRAVITY_FIELD_S, SkillName::LASER, SkillName::CHAIN_LIGHTNING, SkillName::RAIN_FIRE,
+    SkillName::RAIN_ICE,   SkillName::SONIC_BOOM_S, SkillName::BALISTA_S,
 };
 // One gem on the ground for every four monsters.
 constexpr int kMonstersPerGem = 4;

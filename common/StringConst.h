@@ -73,6 +73,9 @@ struct StringConst {
   static constexpr std::string_view TAG_L_KATANA = "KatanaLightning";
   static constexpr std::string_view TAG_L_KATANA_S = "KatanaLightningS";
   static constexpr std::string_view TAG_STORM_S_TICK = "StormS_Tick";
+  // The bolts shot by the ballistas the hero sets up.
+  static constexpr std::string_view TAG_BALISTA = "Balista";
+  static constexpr std::string_view TAG_BALISTA_S = "BalistaS";
   // The shots of the evolved throws and the laser's random-spot scatter.
   static constexpr std::string_view TAG_SHOTGUN_S = "ShotgunS";
   static constexpr std::string_view TAG_BOOMERANG_S = "BoomerangS";

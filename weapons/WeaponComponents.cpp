@@ -2,21 +2,40 @@
 
 #include "battle/EnemyBase.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "weapons/Balista.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletBaseNew.h"
+#include "weapons/ChainLightningS.h"
+#include "weapons/ChainLightningSkill.h"
 #include "weapons/ChestRewardUI.h"
 #include "weapons/ChestRewardUI_RV.h"
+#include "weapons/DrillBullet.h"
+#include "weapons/DrillBulletRespawn.h"
+#include "weapons/DrillSkill.h"
 #include "weapons/ExplosionBullet.h"
+#include "weapons/GravityFieldSkill.h"
+#include "weapons/GroupShield.h"
 #include "weapons/ItemSkillReward.h"
 #include "weapons/KatanaS.h"
 #include "weapons/KatanaSkill.h"
 #include "weapons/KunaiS.h"
 #include "weapons/KunaiSkill.h"
+#include "weapons/MegaMeteorSkill.h"
 #include "weapons/ParticlePlay.h"
 #include "weapons/ParticleTrigger.h"
 #include "weapons/PiercingBullet.h"
+#include "weapons/ShieldSkill.h"
+#include "weapons/SkillBalista.h"
 #include "weapons/SkillClaw.h"
+#include "weapons/SkillDoctorStrange.h"
+#include "weapons/SkillElement.h"
 #include "weapons/SkillKnife.h"
+#include "weapons/SkillLaser.h"
+#include "weapons/SkillLaserS.h"
+#include "weapons/SkillSonicBoom.h"
+#include "weapons/SkillStorm.h"
+#include "weapons/SkillStormS_2.h"
+#include "weapons/StormBullet.h"
 #include "weapons/SwordLaserBullet.h"
 #include "weapons/WeaponHitTable.h"
 // Straight shots and bursts, curved and returning throws.
@@ -52,6 +71,25 @@ void RegisterWeaponComponents() {
   registry.Add<KatanaS>("KatanaS");
   registry.Add<SkillKnife>("SkillKnife");
   registry.Add<SkillClaw>("SkillClaw");
+  registry.Add<DrillBullet>("DrillBullet");
+  registry.Add<DrillBulletRespawn>("DrillBulletRespawn");
+  registry.Add<DrillSkill>("DrillSkill");
+  registry.Add<StormBullet>("StormBullet");
+  registry.Add<SkillStorm>("SkillStorm");
+  registry.Add<SkillStormS_2>("SkillStormS_2");
+  registry.Add<GroupShield>("GroupShield");
+  registry.Add<ShieldSkill>("ShieldSkill");
+  registry.Add<GravityFieldSkill>("GravityFieldSkill");
+  registry.Add<SkillLaser>("SkillLaser");
+  registry.Add<SkillLaserS>("SkillLaserS");
+  registry.Add<MegaMeteorSkill>("MegaMeteorSkill");
+  registry.Add<ChainLightningSkill>("ChainLightningSkill");
+  registry.Add<ChainLightningS>("ChainLightningS");
+  registry.Add<SkillElement>("SkillElement");
+  registry.Add<SkillSonicBoom>("SkillSonicBoom");
+  registry.Add<SkillDoctorStrange>("SkillDoctorStrange");
+  registry.Add<SkillBalista>("SkillBalista");
+  registry.Add<Balista>("Balista");
   registry.Add<ChestRewardUI>("ChestRewardUI");
   registry.Add<ChestRewardUI_RV>("ChestRewardUI_RV");
   registry.Add<ItemSkillReward>("ItemSkillReward");

@@ -1,7 +1,9 @@
 #pragma once
 #include <limits>
 
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
+#include "engine/core/World.h"
 
 namespace engine {
 class Component;
@@ -32,6 +34,12 @@ class WeaponCycle {
   // Leaving the battle can still destroy the weapon mid-volley, so a step
   // after a wait resolves the weapon's entity before touching it.
   static engine::RoutineId StartVolley(engine::Component& weapon, engine::Routine volley);
+  // The weapon behind `self` once a volley's wait is over, or none.
+  template <class T>
+  static T* Resume(const engine::World& world, engine::EntityRef self) {
+    engine::Entity* entity = world.Resolve(self);
+    return entity ? entity->GetComponent<T>() : nullptr;
+  }
 };
 
 }  // namespace swarmbreak

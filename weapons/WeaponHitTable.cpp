@@ -67,6 +67,8 @@ const ContactRow kContactRows[] = {
     {S::TAG_SONIC_BOOM_S, SkillName::SONIC_BOOM_S, {Slow(500, 0.3f)}},
     {S::TAG_STORM, SkillName::STORM, {Slow(300, 0.3f)}},
     {S::TAG_STORM_S, SkillName::STORM_S, {Slow(300, 0.3f)}},
+    {S::TAG_BALISTA, SkillName::BALISTA, {Knock150x3}},
+    {S::TAG_BALISTA_S, SkillName::BALISTA_S, {Knock150x3}},
     // Areas and blasts that may keep touching: their first touch starts the
     // monster's timer for them, or marks it in some other way.
     {S::TAG_STORM_S_TICK, SkillName::STORM_S, {}, 1, 0.3f, &EnemyBase::lastTimeTakeDamageFromStorm},
