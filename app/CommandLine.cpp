@@ -19,8 +19,9 @@ const char* const kUsage =
     "  --at SECONDS          ... at this game time (default 0); headless runs then stop\n"
     "  --position-log FILE   write a checksum of all positions every frame\n"
     "  --pool-log FILE       write the size of every pool each second of game time\n"
-    "  --scene NAME          GamePlay (default), Home, Showcase, TestArena or InterfaceDemo\n"
-    "  --chapter N           the campaign chapter the battle plays (default 1)\n"
+    "  --scene NAME          Loading (default), Home, GamePlay, Showcase, TestArena or InterfaceDemo\n"
+    "  --chapter N           start a battle on this campaign chapter at once (default 1)\n"
+    "  --runs N              end the program after N runs (headless default 1)\n"
     "  --tuning FILE         a tuning record to play with instead of the content's\n"
     "  --content DIR         the content folder (default: the source tree's)\n"
     "  --profile DIR         the folder of the saved profile (default: the user's data folder)\n"
@@ -58,6 +59,7 @@ std::optional<engine::VideoOutcome> VideoOutcomeNamed(std::string_view name) {
 
 bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::string& error) {
   engine::RunOptions& run = options.run;
+  bool chapterGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&](std::string_view& out) {
@@ -74,6 +76,9 @@ bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::strin
       options.checkContent = true;
     } else if (arg == "--chapter" && value(v) && ParseCount(v, count) && count >= 1) {
       options.chapter = static_cast<int>(count);
+      chapterGiven = true;
+    } else if (arg == "--runs" && value(v) && ParseCount(v, count) && count >= 1) {
+      options.runs = static_cast<int>(count);
     } else if (arg == "--scene" && value(v)) {
       options.scene = v;
     } else if (arg == "--tuning" && value(v)) {
@@ -113,6 +118,7 @@ bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::strin
       return false;
     }
   }
+  if (options.scene.empty()) options.scene = chapterGiven ? "GamePlay" : "Loading";
   if (!run.recordPath.empty() && run.recordPath == run.replayPath) {
     error = "--record and --replay name the same file";
     return false;

@@ -13,9 +13,13 @@ struct ProgramOptions {
   bool autoplay = false;
   bool help = false;
   bool checkContent = false;
-  std::string scene = "GamePlay";
+  // Loading, unless a chapter is named: then that battle at once.
+  std::string scene;
   // The campaign chapter the battle plays (1-based).
   int chapter = 1;
+  // End the program after this many runs; 0: a headless run ends with its
+  // first battle, a window stays open.
+  int runs = 0;
   std::string contentRoot = SWARMBREAK_CONTENT_DIR;
   // A tuning record to play with instead of the content's.
   std::string tuningFile;

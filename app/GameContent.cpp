@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/HomeWaiting.h"
 #include "demos/InterfaceDemo.h"
 #include "demos/ShowcaseComponents.h"
 #include "battle/BattleComponents.h"
@@ -28,6 +27,7 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiRenderer.h"
+#include "home/HomeComponents.h"
 #include "progression/StaticData.h"
 #include "progression/StaticDataCheck.h"
 #include "shell/ShellComponents.h"
@@ -48,7 +48,7 @@ void RegisterComponents() {
   RegisterWeaponComponents();
   RegisterShowcaseComponents();
   InterfaceDemo::Register();
-  HomeWaiting::Register();
+  RegisterHomeComponents();
 }
 
 // Collects every error logged while it lives (the loaders report their

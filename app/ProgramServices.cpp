@@ -10,6 +10,7 @@
 #include "engine/storage/SqliteStore.h"
 #include "engine/ui/RewardedVideoOverlay.h"
 #include "progression/GameData.h"
+#include "shell/RootScene.h"
 #include "shell/SoundController.h"
 #include "store/RewardedAdService.h"
 
@@ -43,7 +44,8 @@ void ProgramServices::Open(const ProgramOptions& options) {
   videos_->Initialize();
   RewardedAdService::UseVideos(videos_.get());
 
-  texts_.SetLanguage(options.language.empty() ? engine::Localization::SystemLanguage() : options.language);
+  texts_.SetLanguage(options.language.empty() ? RootScene::LanguageOfSystem(engine::Localization::SystemLanguage())
+                                              : options.language);
 }
 
 void ProgramServices::Attach(engine::World& world) {

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "autoplay/AutoCampaignStarter.h"
 #include "autoplay/AutoChestCloser.h"
 #include "autoplay/AutoPicker.h"
 #include "autoplay/AutoResultFinisher.h"
@@ -9,7 +10,8 @@
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
 #include "app/GamePlay.h"
-#include "app/HomeWaiting.h"
+#include "app/Home.h"
+#include "app/Loading.h"
 #include "demos/InterfaceDemo.h"
 #include "app/PoolLog.h"
 #include "app/PositionLog.h"
@@ -17,6 +19,8 @@
 #include "demos/Showcase.h"
 #include "demos/TestArena.h"
 #include "battle/ButtonLearnSkill.h"
+#include "common/GameTexts.h"
+#include "home/MenuPopup.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/driver/Application.h"
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
   content.AttachAtlas(world, app.renderer());
   services.Attach(world);
   swarmbreak::ButtonLearnSkill::Texts = &services.texts();
+  swarmbreak::GameTexts::Use(&services.texts());
   content.LoadTuning(options.tuningFile);
   if (!options.positionLogPath.empty() && !world.System<swarmbreak::PositionLog>().Open(options.positionLogPath))
     return 1;
@@ -82,20 +87,31 @@ int main(int argc, char** argv) {
     world.System<swarmbreak::AutoPicker>();
     world.System<swarmbreak::AutoChestCloser>();
   }
-  // The autoplay plays the run's end as well: the revive video, then home.
+  const bool headless = options.run.headless;
+  // The autoplay plays the run's end as well (the revive video, then home)
+  // and starts the next run from home. A headless run cannot wait for
+  // stamina on the real clock: it stops there.
   if (options.autoplay) {
     world.System<swarmbreak::AutoReviver>();
     world.System<swarmbreak::AutoResultFinisher>();
+    world.System<swarmbreak::AutoCampaignStarter>().OnOutOfStamina([&app, headless](int64_t secondsToNext) {
+      const std::string wait = swarmbreak::MenuPopup::CountDownText(secondsToNext);
+      std::fprintf(stderr, "swarmbreak: out of stamina for the next run; the next point comes in %s\n", wait.c_str());
+      if (headless) app.Quit(3);
+    });
   }
 
   swarmbreak::GameDynamicData::SelectChapterLevel = options.chapter;
-  // A headless run is over when its battle is; a window stays open.
-  const bool headless = options.run.headless;
-  swarmbreak::RegisterGamePlay(world, [&app, headless](const swarmbreak::RunSummary& run) {
+  // A headless program is over with its first run unless told how many; a
+  // window stays open unless told.
+  const int runsWanted = options.runs > 0 ? options.runs : headless ? 1 : 0;
+  int runsPlayed = 0;
+  swarmbreak::RegisterGamePlay(world, [&app, runsWanted, &runsPlayed](const swarmbreak::RunSummary& run) {
     PrintRunSummary(run);
-    if (headless) app.Quit();
+    if (runsWanted > 0 && ++runsPlayed >= runsWanted) app.Quit();
   });
-  swarmbreak::RegisterHome(world, services.texts(), services.clock());
+  swarmbreak::RegisterLoading(world);
+  swarmbreak::RegisterHome(world);
   swarmbreak::RegisterTestArena(world);
   swarmbreak::RegisterShowcase(world);
   swarmbreak::RegisterInterfaceDemo(world, services.videos(), services.texts(), services.store());

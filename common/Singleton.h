@@ -20,8 +20,10 @@ namespace swarmbreak {
 //
 // A component does not register itself; the first Instance() finds it, or makes
 // it on an entity of its own. Types that must stay unique check that themselves.
-template <class T>
-class Singleton : public engine::Component {
+// A singleton that is also some other kind of component names that kind as
+// its base (the home screen's popup manager is a popup manager).
+template <class T, class Base = engine::Component>
+class Singleton : public Base {
  public:
   // The instance: the remembered one while it lives, else an active T in the
   // world, else a new entity named after T carrying a new T. Null only when

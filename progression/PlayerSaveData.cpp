@@ -91,6 +91,8 @@ void PlayerSaveData::LoadSavedData() {
   LoadInt(PrefsKey::PLAYER_COLLECT_CHAPTER_CHEST, CollectChapterChestProgress, 0, 0, kIntMax);
   LoadDecimal(PrefsKey::PLAYER_LAST_TIME_PATROL, LastTimePatrolCollect);
   LoadDecimal(PrefsKey::PLAYER_TIME_MINE_STAMINA, TimeFinishMineStamina);
+  // Full stamina does not refill, whatever refill time the profile holds.
+  if (IsMineStamina() && GetNumber(Currency::STAMINA) >= config_.MaxStamina) EndMineStamina();
 }
 
 // Inside a list the unit is the item: every item that reads is kept, and only
@@ -372,6 +374,11 @@ void PlayerSaveData::CalculateMineStamina() {
   if (TimeFinishMineStamina == -1) return;
   const int64_t minutes = config_.TimeMineStaminaMinutes;
   const int64_t now = clock_.UtcSeconds();
+  if (TimeFinishMineStamina > now + 60 * minutes) {
+    engine::Log::Warning("TimeFinishMineStamina " + std::to_string(TimeFinishMineStamina) +
+                         " is further off than one refill; the next point comes in one refill");
+    TimeFinishMineStamina = now + 60 * minutes;
+  }
   // Points come due one per period; the first one is due at TimeFinishMineStamina.
   const int64_t due = minutes == 0 ? 0 : ((now + 60 * minutes - TimeFinishMineStamina) / 60) / minutes;
   if (due <= 0) return;
@@ -387,6 +394,12 @@ void PlayerSaveData::CalculateMineStamina() {
     AddCurrency(Currency::STAMINA, std::max<int64_t>(config_.MaxStamina - held, 0));
     TimeFinishMineStamina = -1;
   }
+}
+
+int64_t PlayerSaveData::SecondsToNextStamina() const {
+  if (TimeFinishMineStamina == -1) return 0;
+  const int64_t period = int64_t{config_.TimeMineStaminaMinutes} * 60;
+  return std::clamp<int64_t>(TimeFinishMineStamina - clock_.UtcSeconds(), 0, period);
 }
 
 // ---- Account level ----------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,10 @@ class PlayerSaveData {
   // while below MaxStamina; the due time survives restarts.
   void StartMineStamina();
   void CalculateMineStamina();
+  // Seconds until the next stamina point, 0 when none is coming. Never more
+  // than one refill period: a due time further off is one a clock set back
+  // or a damaged profile wrote, and the next refill moves it to one period.
+  int64_t SecondsToNextStamina() const;
   bool IsMineStamina() const { return TimeFinishMineStamina != -1; }
   void EndMineStamina() { TimeFinishMineStamina = -1; }
 

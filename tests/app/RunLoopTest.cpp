@@ -4,7 +4,7 @@
 
 #include "app/GameContent.h"
 #include "app/GamePlay.h"
-#include "app/HomeWaiting.h"
+#include "app/Home.h"
 #include "battle/InGameManager.h"
 #include "common/GameConfigData.h"
 #include "common/StringConst.h"
@@ -15,6 +15,7 @@
 #include "engine/pool/PoolManager.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Button.h"
+#include "home/CampaignPopupUI.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 #include "tests/support/TestWorld.h"
@@ -34,7 +35,7 @@ class RunLoop : public engine::testing::TestWorld {
     content.LoadTuning();
     GameDynamicData::SelectChapterLevel = 1;
     RegisterGamePlay(world, nullptr);
-    RegisterHome(world, texts, clock);
+    RegisterHome(world);
   }
   ~RunLoop() override {
     engine::Time::SetTimeScale(1);
@@ -61,8 +62,11 @@ TEST_F(RunLoop, TheNextRunFromHomeIsAFreshBattle) {
   world.scenes().LoadScene(kHomeScene);
   Frames(2);
   EXPECT_EQ(Monsters(), 0) << "the battle's monsters went with it";
-  world.FindObjectOfType<HomeWaiting>()->btnPlay->Click();
-  Frames(2);
+  Advance(0.5);
+  CampaignPopupUI* campaign = world.FindObjectOfType<CampaignPopupUI>();
+  ASSERT_NE(campaign, nullptr);
+  campaign->btnStart->Click();
+  Frames(3);
 
   InGameManager* run = InGameManager::Instance();
   ASSERT_NE(run, nullptr);

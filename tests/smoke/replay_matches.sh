@@ -6,8 +6,8 @@ set -e
 game=$1
 out=$2
 rm -rf "$out.rec" "$out.live" "$out.replayed" "$out.profile-live" "$out.profile-replay"
-"$game" --autoplay --seed 5 --frames 240 --record "$out.rec" --position-log "$out.live" --profile "$out.profile-live"
-"$game" --headless --replay "$out.rec" --position-log "$out.replayed" --profile "$out.profile-replay"
+"$game" --autoplay --seed 5 --scene GamePlay --frames 240 --record "$out.rec" --position-log "$out.live" --profile "$out.profile-live"
+"$game" --headless --scene GamePlay --replay "$out.rec" --position-log "$out.replayed" --profile "$out.profile-replay"
 frames=$(wc -l < "$out.live")
 if [ "$frames" -ne 240 ]; then
   echo "the recorded run logged $frames frames, not 240"

@@ -1,0 +1,50 @@
+#include "autoplay/AutoCampaignStarter.h"
+
+#include "engine/core/Entity.h"
+#include "engine/ui/Button.h"
+#include "home/CampaignPopupUI.h"
+#include "home/UIManagerHome.h"
+#include "progression/GameData.h"
+#include "progression/GameDynamicData.h"
+
+namespace swarmbreak {
+namespace {
+
+// The campaign screen when it is the one on top and ready for a tap; the
+// check costs nothing outside the home scene.
+CampaignPopupUI* CampaignOnTop() {
+  if (!UIManagerHome::Exists()) return nullptr;
+  UIManagerHome* home = UIManagerHome::Instance();
+  if (home->curPopup != PopupType::CAMPAIGN) return nullptr;
+  auto* campaign = dynamic_cast<CampaignPopupUI*>(home->GetPopup(PopupType::CAMPAIGN));
+  return campaign && campaign->canSelect && campaign->entity().activeInHierarchy() ? campaign : nullptr;
+}
+
+int CampaignCost() {
+  GameData* data = GameData::Instance();
+  const GameModeData* mode = data->staticData ? data->staticData->modeData.GetData(GameMode::CAMPAIGN) : nullptr;
+  return mode ? mode->StaminaRequire : GameModeData{}.StaminaRequire;
+}
+
+}  // namespace
+
+void AutoCampaignStarter::AfterRoutines() {
+  CampaignPopupUI* campaign = CampaignOnTop();
+  if (!campaign || !campaign->btnStart) {
+    think_.Reset();
+    waiting_ = false;
+    return;
+  }
+  if (!think_.Over(world_.clock().unscaledTime)) return;
+  PlayerSaveData& profile = GameData::Instance()->playerData->saveData;
+  if (profile.GetNumber(Currency::STAMINA) < CampaignCost()) {
+    if (!waiting_ && outOfStamina_) outOfStamina_(profile.SecondsToNextStamina());
+    waiting_ = true;
+    return;
+  }
+  waiting_ = false;
+  think_.Reset();
+  campaign->btnStart->Click();
+}
+
+}  // namespace swarmbreak

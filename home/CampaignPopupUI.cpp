@@ -1,0 +1,113 @@
+#include "home/CampaignPopupUI.h"
+
+#include "common/EventDispatcher.h"
+#include "common/GameTexts.h"
+#include "engine/core/Entity.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "home/UIManagerHome.h"
+#include "progression/GameData.h"
+#include "progression/GameDynamicData.h"
+#include "progression/GameSystem.h"
+#include "shell/SoundController.h"
+
+namespace swarmbreak {
+namespace {
+
+void Click() {
+  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
+}
+
+std::string Replace(std::string text, std::string_view mark, const std::string& value) {
+  const size_t at = text.find(mark);
+  return at == std::string::npos ? text : text.replace(at, mark.size(), value);
+}
+
+const ChapterLevelData* SelectedChapter() {
+  GameData* data = GameData::Instance();
+  return data && data->staticData ? data->staticData->GetChapterLevel(GameDynamicData::SelectChapterLevel) : nullptr;
+}
+
+}  // namespace
+
+void CampaignPopupUI::Fields(engine::FieldList<CampaignPopupUI>& f) {
+  f.Include<PopupUI>();
+  f.Field("tmpChapter", &CampaignPopupUI::tmpChapter).Field("tmpChapterTitle", &CampaignPopupUI::tmpChapterTitle);
+  f.Field("tmpResults", &CampaignPopupUI::tmpResults).Field("tmpLongestSurvived", &CampaignPopupUI::tmpLongestSurvived);
+  f.Field("imgChapter", &CampaignPopupUI::imgChapter);
+  f.Field("goMainPanel", &CampaignPopupUI::goMainPanel).Field("goChestPanel", &CampaignPopupUI::goChestPanel);
+  f.Field("btnStart", &CampaignPopupUI::btnStart).Field("btnSelectChapter", &CampaignPopupUI::btnSelectChapter);
+  f.Field("btnChapterChest", &CampaignPopupUI::btnChapterChest).Field("btnPatrol", &CampaignPopupUI::btnPatrol);
+}
+
+void CampaignPopupUI::Awake() {
+  if (btnStart)
+    btnStart->AddListener([] {
+      if (GameSystem* game = GameSystem::Instance())
+        game->StartPlayMode(GameMode::CAMPAIGN, GameDynamicData::SelectChapterLevel);
+      Click();
+    });
+  if (btnSelectChapter)
+    btnSelectChapter->AddListener([this] {
+      Click();
+      if (manager) manager->Open(PopupType::SELECT_CHAPTER, false);
+    });
+  if (btnPatrol)
+    btnPatrol->AddListener([this] {
+      Click();
+      if (manager) manager->Open(PopupType::PATROL, false);
+    });
+  // The chapter chests have no screen of their own yet.
+  if (btnChapterChest)
+    btnChapterChest->AddListener([] {
+      Click();
+      UIManagerHome::ShowComingSoon();
+    });
+}
+
+void CampaignPopupUI::OnEnable() {
+  EventDispatcher::Instance().RegisterListener(EventID::UPDATE_CAMPAIGN_UI, this, &CampaignPopupUI::OnUpdateCampaign);
+}
+
+void CampaignPopupUI::OnDisable() { EventDispatcher::Instance().RemoveListeners(this); }
+
+void CampaignPopupUI::Open() {
+  PopupUI::Open();
+  const ChapterLevelData* chapter = SelectedChapter();
+  if (tmpChapter)
+    tmpChapter->SetText(Replace(GameTexts::Get(STR_CHAPTER), "{0}", std::to_string(GameDynamicData::SelectChapterLevel)));
+  if (tmpChapterTitle) tmpChapterTitle->SetText(chapter ? GameTexts::Get(chapter->title) : std::string());
+  const std::string results = ResultsText();
+  if (tmpResults) {
+    tmpResults->SetText(results);
+    tmpResults->entity().SetActive(!results.empty());
+  }
+  EventDispatcher::Instance().PostEvent(this, EventID::UPDATE_CAMPAIGN_UI);
+  if (imgChapter && chapter) imgChapter->sprite = chapter->icon;
+  if (goMainPanel) goMainPanel->SetActive(true);
+  if (goChestPanel) goChestPanel->SetActive(false);
+}
+
+std::string CampaignPopupUI::SurvivalText(int seconds) {
+  std::string time = Replace(GameTexts::Get(STR_SURVIVE_TIME), "{0}", std::to_string(seconds / 60));
+  return GameTexts::Get(STR_LONGEST_SURVIVED) + Replace(std::move(time), "{1}", std::to_string(seconds % 60));
+}
+
+std::string CampaignPopupUI::ResultsText() {
+  std::string text;
+  for (const auto& [chapter, survived] : GameDynamicData::MissionResults) {
+    if (!text.empty()) text += "\n";
+    text += GameTexts::Get(survived ? STR_RESULT_WIN : STR_RESULT_LOSE);
+  }
+  return text;
+}
+
+void CampaignPopupUI::ShowSurvival() {
+  GameData* data = GameData::Instance();
+  if (!tmpLongestSurvived || !data || !data->playerData) return;
+  tmpLongestSurvived->SetText(
+      SurvivalText(data->playerData->saveData.GetBestTimeSurviveByChapter(GameDynamicData::SelectChapterLevel)));
+}
+
+}  // namespace swarmbreak

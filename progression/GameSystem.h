@@ -1,0 +1,28 @@
+#pragma once
+#include <string_view>
+
+#include "common/GameModeEnums.h"
+#include "common/Singleton.h"
+
+namespace swarmbreak {
+
+// The game's root service for what the home screens start: a run of a mode.
+class GameSystem : public Singleton<GameSystem> {
+ public:
+  static constexpr std::string_view TypeName = "GameSystem";
+  static constexpr std::string_view SCENE_GAMEPLAY = "GamePlay";
+
+  // A campaign chapter starts a campaign run; the daily and challenge modes
+  // are not playable yet; any other mode does nothing.
+  void StartPlayMode(GameMode mode, int level);
+  // Starts a run of the chapter when the player holds the campaign's stamina
+  // and the chapter is one that can be played: the stamina is taken, the
+  // mode and chapter recorded, the run's skills cleared and the battle
+  // loaded. Otherwise nothing happens (the stamina counter is the player's
+  // way to more). True when the run starts.
+  bool PlayCampaign(int level);
+  // Does nothing: challenge runs do not exist yet.
+  void PlayChallenge(int level);
+};
+
+}  // namespace swarmbreak
