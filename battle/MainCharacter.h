@@ -10,6 +10,7 @@
 #include "common/ItemEnums.h"
 #include "engine/core/Vector.h"
 #include "engine/templates/TemplateRef.h"
+#include "progression/PlayerStat.h"
 
 namespace engine {
 class Entity;
@@ -18,6 +19,8 @@ class SkeletonAnimation;
 }  // namespace engine
 
 namespace swarmbreak {
+
+class PlayerTempData;
 
 class FindOpponentSystem;
 
@@ -115,6 +118,8 @@ class MainCharacter : public UnitBase, public ICanUpLevel {
   void ShowLevelUpEffect();
   float CurrentMoveSpeed() const;
   void LearnStartingSkills();
+  static const PlayerTempData* RunRecord();
+  static PlayerStat StartingStat();
   void AddAccountExp(int amount);
 
   bool hasRevived_ = false;
