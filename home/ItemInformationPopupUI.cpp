@@ -1,0 +1,47 @@
+#include "home/ItemInformationPopupUI.h"
+
+#include "common/GameTexts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "home/ItemLook.h"
+#include "home/UIManagerHome.h"
+#include "progression/GameData.h"
+#include "progression/GameDynamicData.h"
+#include "shell/SoundController.h"
+
+namespace swarmbreak {
+
+void ItemInformationPopupUI::Fields(engine::FieldList<ItemInformationPopupUI>& f) {
+  f.Include<PopupUI>();
+  f.Field("tmpTitle", &ItemInformationPopupUI::tmpTitle).Field("tmpDes", &ItemInformationPopupUI::tmpDes);
+  f.Field("tmpCount", &ItemInformationPopupUI::tmpCount).Field("imgIcon", &ItemInformationPopupUI::imgIcon);
+  f.Field("imgIconFrame", &ItemInformationPopupUI::imgIconFrame).Field("btnClose", &ItemInformationPopupUI::btnClose);
+}
+
+void ItemInformationPopupUI::Awake() {
+  if (btnClose)
+    btnClose->AddListener([] {
+      if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
+      if (UIManagerHome::Exists()) UIManagerHome::Instance()->Back();
+    });
+}
+
+void ItemInformationPopupUI::Open() {
+  PopupUI::Open();
+  Init(GameDynamicData::SelectedItem);
+}
+
+void ItemInformationPopupUI::Init(std::shared_ptr<UserItem> item) {
+  userItem = std::move(item);
+  if (!userItem) return;
+  GameData* data = GameData::Instance();
+  const ItemBagData* record = data && data->staticData ? data->staticData->items.Find(userItem->itemId) : nullptr;
+  if (tmpTitle) tmpTitle->SetText(record ? GameTexts::Get(record->title) : userItem->itemId);
+  if (tmpDes) tmpDes->SetText(record ? GameTexts::Get(record->descriptions) : std::string());
+  if (tmpCount) tmpCount->SetText("x " + std::to_string(userItem->count));
+  if (imgIcon) imgIcon->sprite = ItemLook::Icon(record, userItem->rarity);
+  if (imgIconFrame) imgIconFrame->sprite = ItemLook::Frame(userItem->rarity);
+}
+
+}  // namespace swarmbreak
