@@ -59,7 +59,8 @@ void EquipmentInformationPopupUI::Fields(engine::FieldList<EquipmentInformationP
   f.Field("imgIcon", &EquipmentInformationPopupUI::imgIcon).Field("imgIconFrame", &EquipmentInformationPopupUI::imgIconFrame);
   f.Field("imgTierBadge", &EquipmentInformationPopupUI::imgTierBadge).Field("imgDesign", &EquipmentInformationPopupUI::imgDesign);
   f.Field("imgStat", &EquipmentInformationPopupUI::imgStat).Field("tmpStat", &EquipmentInformationPopupUI::tmpStat);
-  f.Field("tmpStatNext", &EquipmentInformationPopupUI::tmpStatNext);
+  f.Field("tmpStatNext", &EquipmentInformationPopupUI::tmpStatNext)
+      .Field("tmpEquipPreview", &EquipmentInformationPopupUI::tmpEquipPreview);
   f.Field("goGold", &EquipmentInformationPopupUI::goGold).Field("tmpGold", &EquipmentInformationPopupUI::tmpGold);
   f.Field("goDesign", &EquipmentInformationPopupUI::goDesign).Field("tmpDesign", &EquipmentInformationPopupUI::tmpDesign);
   f.Field("imgDesignCost", &EquipmentInformationPopupUI::imgDesignCost);
@@ -110,6 +111,24 @@ void EquipmentInformationPopupUI::Init(std::shared_ptr<UserEquipment> equipment,
   Show(btnEquip, canEquip);
   Show(btnUnEquip, !canEquip);
   ShowStat(open);
+  ShowEquipPreview();
+}
+
+void EquipmentInformationPopupUI::ShowEquipPreview() {
+  GameData& data = *Data();
+  EquipmentSystem* equipment = Equipment();
+  const bool worn = data.playerData->saveData.IsEquipped(*userEquipment);
+  Show(tmpEquipPreview, canEquip && !worn && equipment);
+  if (!canEquip || worn || !equipment || !tmpEquipPreview) return;
+  const PlayerStat now = data.playerData->tempData->PlayerTotalStat();
+  const PlayerStat then = equipment->PreviewEquip(*userEquipment);
+  std::string text = GameTexts::Get(STR_PREVIEW_TERM);
+  const std::string values[] = {Extensions::ToShortString(now.atk), Extensions::ToShortString(then.atk),
+                                Extensions::ToShortString(now.hp), Extensions::ToShortString(then.hp)};
+  for (int i = 0; i < 4; ++i)
+    if (const size_t at = text.find("{" + std::to_string(i) + "}"); at != std::string::npos)
+      text.replace(at, 3, values[i]);
+  tmpEquipPreview->SetText(text);
 }
 
 void EquipmentInformationPopupUI::ShowBasics(int maxLevel) {
@@ -121,7 +140,11 @@ void EquipmentInformationPopupUI::ShowBasics(int maxLevel) {
   SetText(tmpDes, GameTexts::Get(equipmentData->descriptions));
   SetText(tmpTitle, GameTexts::Get(equipmentData->title));
   const ResourceEnchant refund = ItemHelper::DownAllLevelEnchant(userEquipment->enchantLevel);
-  SetText(tmpRecycle, "+" + Extensions::ToShortStringK(refund.gold) + " / +" + std::to_string(refund.countDesign));
+  std::string returned = GameTexts::Get(STR_REFUND_TERM);
+  for (auto [mark, value] : {std::pair{"{0}", Extensions::ToShortStringK(refund.gold)},
+                             std::pair{"{1}", std::to_string(refund.countDesign)}})
+    if (const size_t at = returned.find(mark); at != std::string::npos) returned.replace(at, 3, value);
+  SetText(tmpRecycle, returned);
 }
 
 void EquipmentInformationPopupUI::ShowGrades() {

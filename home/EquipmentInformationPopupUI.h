@@ -25,6 +25,10 @@ class EquipmentInformationPopupUI : public PopupUI {
  public:
   // "Not Enough Source Require :"
   static constexpr std::string_view STR_NOT_ENOUGH_TERM = "Equip/NotEnough";
+  // "Hero attack {0} → {1}, hit points {2} → {3}"
+  static constexpr std::string_view STR_PREVIEW_TERM = "Equip/Preview";
+  // "Returns {0} gold, {1} designs"
+  static constexpr std::string_view STR_REFUND_TERM = "Equip/Refund";
 
   static void Fields(engine::FieldList<EquipmentInformationPopupUI>& f);
 
@@ -56,6 +60,7 @@ class EquipmentInformationPopupUI : public PopupUI {
   engine::Image* imgStat = nullptr;
   engine::Label* tmpStat = nullptr;
   engine::Label* tmpStatNext = nullptr;
+  engine::Label* tmpEquipPreview = nullptr;  // what wearing it makes of the hero
   engine::Entity* goGold = nullptr;
   engine::Label* tmpGold = nullptr;
   engine::Entity* goDesign = nullptr;
@@ -74,6 +79,7 @@ class EquipmentInformationPopupUI : public PopupUI {
   void ShowGrades();
   void ShowCosts(int maxLevel);
   void ShowStat(bool open);
+  void ShowEquipPreview();
   void Back();
 };
 

@@ -48,24 +48,45 @@ EquipmentSystem::EquipmentSystem(PlayerSaveData& saveData, PlayerTempData& tempD
                                  const RaritiesStaticData& rarities, engine::Component* sender)
     : saveData_(saveData), tempData_(tempData), items_(items), rarities_(rarities), sender_(sender) {}
 
-void EquipmentSystem::CalculateEquipmentStats() {
+EquipmentSystem::WornStats EquipmentSystem::Calculate(const std::vector<std::shared_ptr<UserEquipment>>& worn) const {
+  WornStats stats;
   std::vector<const GradeSkillData*> grades;
-  tempData_.equipSkills.clear();
-  tempData_.equipBonusSkills.clear();
-  tempData_.equipStat = {};
-  tempData_.buffStat = {};
-  for (const auto& item : saveData_.ListEquipped) {
+  for (const auto& item : worn) {
     const auto* record = dynamic_cast<const EquipmentData*>(items_.GetData(item->itemId));
     const RarityData* rarity = rarities_.GetData(item->rarity);
     if (!record || !rarity) continue;
-    tempData_.equipStat.atk += ItemHelper::CalculateStat(record->atkBase, rarity->rarityK, item->enchantLevel);
-    tempData_.equipStat.hp += ItemHelper::CalculateStat(record->hpBase, rarity->rarityK, item->enchantLevel);
+    stats.equip.atk += ItemHelper::CalculateStat(record->atkBase, rarity->rarityK, item->enchantLevel);
+    stats.equip.hp += ItemHelper::CalculateStat(record->hpBase, rarity->rarityK, item->enchantLevel);
     for (const GradeSkillData& grade : record->gradeSkills)
       if (grade.rarity <= item->rarity) grades.push_back(&grade);
-    if (record->passiveSkill != SkillName::NONE) tempData_.equipSkills.push_back(record->passiveSkill);
+    if (record->passiveSkill != SkillName::NONE) stats.skills.push_back(record->passiveSkill);
   }
   for (const GradeSkillData* grade : grades)
-    ApplyGrade(*grade, tempData_.baseStat, tempData_.equipStat, tempData_.buffStat, tempData_.equipBonusSkills);
+    ApplyGrade(*grade, tempData_.baseStat, stats.equip, stats.buff, stats.bonusSkills);
+  return stats;
+}
+
+void EquipmentSystem::CalculateEquipmentStats() {
+  WornStats stats = Calculate(saveData_.ListEquipped);
+  tempData_.equipStat = stats.equip;
+  tempData_.buffStat = stats.buff;
+  tempData_.equipSkills = std::move(stats.skills);
+  tempData_.equipBonusSkills = std::move(stats.bonusSkills);
+}
+
+PlayerStat EquipmentSystem::PreviewEquip(const UserEquipment& item) const {
+  const ItemType slot = saveData_.SlotOf(item);
+  std::vector<std::shared_ptr<UserEquipment>> worn;
+  std::shared_ptr<UserEquipment> self;
+  for (const auto& other : saveData_.ListEquipped) {
+    if (other.get() == &item) self = other;
+    else if (saveData_.SlotOf(*other) != slot) worn.push_back(other);
+  }
+  for (const auto& owned : saveData_.ListAcquired)
+    if (owned.get() == &item) self = owned;
+  if (self) worn.push_back(self);
+  const WornStats stats = Calculate(worn);
+  return PlayerStat::Total(tempData_.baseStat, stats.equip, stats.buff, tempData_.talentStat);
 }
 
 int EquipmentSystem::MaxLevel(const UserEquipment& item) const {

@@ -2,6 +2,10 @@
 #include <memory>
 #include <string_view>
 
+#include <vector>
+
+#include "common/SkillEnums.h"
+#include "progression/PlayerStat.h"
 #include "progression/ResourceEnchant.h"
 
 namespace engine {
@@ -29,6 +33,9 @@ class EquipmentSystem {
   // Rebuilds equipStat, buffStat, equipSkills and equipBonusSkills of the run
   // record from the worn items.
   void CalculateEquipmentStats();
+  // The hero's total stats were the item worn in its slot instead of what is
+  // worn there now; nothing changes.
+  PlayerStat PreviewEquip(const UserEquipment& item) const;
   // One level, or with `isAuto` as many as gold and design pieces pay for, up
   // to the tier's highest; then recomputes, posts ENCHANT_LEVEL_EQUIPMENT and
   // saves.
@@ -49,6 +56,13 @@ class EquipmentSystem {
   void GiveStartingSet(const StartingEquipmentData& set);
 
  private:
+  struct WornStats {
+    PlayerStat equip;
+    PlayerStat buff;
+    std::vector<SkillName> skills;
+    std::vector<SkillName> bonusSkills;
+  };
+  WornStats Calculate(const std::vector<std::shared_ptr<UserEquipment>>& worn) const;
   void SetAsideUnknown(std::string_view key, bool worn);
   void LowerOverLevelled(std::string_view key, bool worn);
   void MoveSecondsToBag();

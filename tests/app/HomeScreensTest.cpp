@@ -410,11 +410,15 @@ TEST_F(BagScreens, EquippingAndEnchantingShowOnTheGearPanelAndLastAcrossARestart
   EXPECT_TRUE(Shown(info->btnEquip));
   EXPECT_FALSE(Shown(info->btnUnEquip));
   const int before = Attack();
+  const int promised = GameSystem::Instance()->equipmentSystem->PreviewEquip(*katana->userEquipment).atk;
+  EXPECT_NE(info->tmpEquipPreview->text.find(std::to_string(before) + " → " + std::to_string(promised)), std::string::npos)
+      << info->tmpEquipPreview->text;
   info->btnEquip->Click();
   Advance(0.5);
   EXPECT_EQ(home->curPopup, PopupType::BAG);
   EXPECT_EQ(Slot(ItemType::WEAPON)->userEquipment->itemId, kKatana);
   EXPECT_GT(Attack(), before);
+  EXPECT_EQ(Attack(), promised) << "wearing it gives what the popup promised";
   EXPECT_EQ(bag->gearPanel->tmpAttack->text, std::to_string(Attack()));
 
   Slot(ItemType::WEAPON)->btnSlot->Click();

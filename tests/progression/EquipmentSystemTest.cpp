@@ -53,6 +53,8 @@ TEST_F(EquipmentTest, EquippingIntoAnOccupiedSlotMovesTheOldItemToTheEndOfTheBag
   EXPECT_FALSE(save->IsEquipped(*sword));
   EXPECT_EQ(temp->equipStat.atk, 30) << "the stats follow the swap";
 
+  EXPECT_EQ(system->PreviewEquip(*sword).atk, 3 + 10 + 1) << "the sword back on, its grade counted";
+  EXPECT_EQ(temp->equipStat.atk, 30) << "a preview changes nothing";
   EXPECT_EQ(save->UnEquip(*sword), nullptr) << "an item in the bag is not worn";
   EXPECT_EQ(save->UnEquip(ItemType::BOOTS), nullptr);
   EXPECT_EQ(save->UnEquip(ItemType::WEAPON), axe);
