@@ -2,9 +2,11 @@
 
 #include "app/CommandLine.h"
 #include "battle/InGameManager.h"
+#include "battle/MainCharacter.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopRewardedVideo.h"
 #include "engine/platform/ProfileFolder.h"
+#include "engine/platform/SdlHaptics.h"
 #include "engine/platform/ScriptedRewardedVideo.h"
 #include "engine/platform/SqliteAnalytics.h"
 #include "engine/storage/SqliteStore.h"
@@ -43,6 +45,8 @@ void ProgramServices::Open(const ProgramOptions& options) {
   }
   videos_->Initialize();
   RewardedAdService::UseVideos(videos_.get());
+  haptics_ = std::make_unique<engine::SdlHaptics>();
+  MainCharacter::UseHaptics(haptics_.get());
 
   texts_.SetLanguage(options.language.empty() ? RootScene::LanguageOfSystem(engine::Localization::SystemLanguage())
                                               : options.language);
@@ -62,6 +66,8 @@ bool ProgramServices::Close() {
   closed_ = true;
   InGameManager::UseAnalytics(nullptr);
   RewardedAdService::UseVideos(nullptr);
+  MainCharacter::UseHaptics(nullptr);
+  haptics_.reset();
   sound_.Close();
   return !store_ || store_->Commit();
 }

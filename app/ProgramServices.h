@@ -11,6 +11,7 @@ class AnalyticsService;
 class DesktopRewardedVideo;
 class KeyValueStore;
 class RewardedVideoService;
+class SdlHaptics;
 class World;
 }  // namespace engine
 
@@ -21,7 +22,7 @@ struct ProgramOptions;
 // The outside services the program plays on, opened at start and handed to
 // the game's own services: the sound device with the game's clips, the
 // profile store with its analytics table, the real-world clock, the rewarded
-// videos and the texts of the chosen language.
+// videos, the device's vibration and the texts of the chosen language.
 class ProgramServices {
  public:
   explicit ProgramServices(const std::filesystem::path& contentRoot);
@@ -54,6 +55,7 @@ class ProgramServices {
   std::unique_ptr<engine::RewardedVideoService> videos_;
   // The same service when it is the desktop's, which the overlay draws.
   engine::DesktopRewardedVideo* desktop_ = nullptr;
+  std::unique_ptr<engine::SdlHaptics> haptics_;
   engine::Localization texts_;
   bool closed_ = false;
 };

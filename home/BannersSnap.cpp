@@ -3,7 +3,7 @@
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/SoundController.h"
+#include "home/ClickSound.h"
 
 namespace swarmbreak {
 
@@ -31,7 +31,7 @@ void BannersSnap::Left() { Page(curBanner == 0 ? curBanner : curBanner - 1); }
 void BannersSnap::Right() { Page(curBanner == maxBanner - 1 ? curBanner : curBanner + 1); }
 
 void BannersSnap::Page(int banner) {
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
+  PlayClickSound();
   curBanner = banner;
   if (tfContent) tfContent->anchoredPosition.x = itemW * static_cast<float>(curBanner);
 }

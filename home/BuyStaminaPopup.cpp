@@ -6,18 +6,14 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/ClickSound.h"
 #include "progression/GameData.h"
 #include "shell/AlertPanel.h"
 #include "shell/IManagerUI.h"
-#include "shell/SoundController.h"
 #include "store/RewardedAdService.h"
 
 namespace swarmbreak {
 namespace {
-
-void Click() {
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
-}
 
 PlayerData* Player() {
   GameData* data = GameData::Instance();
@@ -40,7 +36,7 @@ void BuyStaminaPopup::Awake() {
   if (btnVideo) btnVideo->AddListener([this] { OnClickVideo(); });
   if (btnClose)
     btnClose->AddListener([this] {
-      Click();
+      PlayClickSound();
       Leave();
     });
   if (!rewardedAds) rewardedAds = world().FindObjectOfType<RewardedAdService>(true);
@@ -62,7 +58,7 @@ void BuyStaminaPopup::Open() {
 }
 
 void BuyStaminaPopup::OnClickBuy() {
-  Click();
+  PlayClickSound();
   AlertPanel* alert = AlertPanel::Instance();
   if (!alert) return;
   std::string question = GameTexts::Get(STR_CONFIRM);
@@ -82,7 +78,7 @@ void BuyStaminaPopup::BuyWithGems() {
 }
 
 void BuyStaminaPopup::OnClickVideo() {
-  Click();
+  PlayClickSound();
   if (rewardedAds) rewardedAds->ShowRewardedAd(idRewards);
 }
 

@@ -6,18 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "home/ClickSound.h"
 #include "home/UIManagerHome.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 #include "progression/GameSystem.h"
-#include "shell/SoundController.h"
 
 namespace swarmbreak {
 namespace {
-
-void Click() {
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
-}
 
 std::string Replace(std::string text, std::string_view mark, const std::string& value) {
   const size_t at = text.find(mark);
@@ -46,22 +42,22 @@ void CampaignPopupUI::Awake() {
     btnStart->AddListener([] {
       if (GameSystem* game = GameSystem::Instance())
         game->StartPlayMode(GameMode::CAMPAIGN, GameDynamicData::SelectChapterLevel);
-      Click();
+      PlayClickSound();
     });
   if (btnSelectChapter)
     btnSelectChapter->AddListener([this] {
-      Click();
+      PlayClickSound();
       if (manager) manager->Open(PopupType::SELECT_CHAPTER, false);
     });
   if (btnPatrol)
     btnPatrol->AddListener([this] {
-      Click();
+      PlayClickSound();
       if (manager) manager->Open(PopupType::PATROL, false);
     });
   // The chapter chests have no screen of their own yet.
   if (btnChapterChest)
     btnChapterChest->AddListener([] {
-      Click();
+      PlayClickSound();
       UIManagerHome::ShowComingSoon();
     });
 }

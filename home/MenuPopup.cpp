@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "home/ClickSound.h"
 #include "home/UIManagerHome.h"
 #include "progression/GameData.h"
-#include "shell/SoundController.h"
 
 namespace swarmbreak {
 namespace {
@@ -26,10 +26,6 @@ void SetText(engine::Label* label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
 
-void Click() {
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
-}
-
 void OpenHome(PopupType type, bool isOverride) {
   if (UIManagerHome* home = UIManagerHome::Instance()) home->Open(type, isOverride);
 }
@@ -37,7 +33,7 @@ void OpenHome(PopupType type, bool isOverride) {
 void Connect(engine::Button* button, std::function<void()> action) {
   if (!button) return;
   button->AddListener([action = std::move(action)] {
-    Click();
+    PlayClickSound();
     action();
   });
 }

@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollList.h"
+#include "home/ClickSound.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 #include "shell/IManagerUI.h"
-#include "shell/SoundController.h"
 
 namespace swarmbreak {
 namespace {
@@ -103,7 +103,7 @@ void SelectChapterPopupUI::ShowChapter(int index) {
 }
 
 void SelectChapterPopupUI::Apply() {
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
+  PlayClickSound();
   EventDispatcher::Instance().PostEvent(this, EventID::CHANGE_CHAPTER_LEVEL);
   if (manager) manager->Back();
 }

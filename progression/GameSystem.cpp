@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/GameConfigData.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
@@ -45,7 +46,7 @@ void GameSystem::StartPlayMode(GameMode mode, int level) {
 bool GameSystem::PlayCampaign(int level) {
   GameData* data = GameData::Instance();
   const GameConfigData* config = GameConfigData::Instance();
-  if (!data || !data->playerData || !config) return false;
+  if (!data || !data->playerData || !config || (battleLoad_ && !battleLoad_->isDone)) return false;
   PlayerData& player = *data->playerData;
   const int64_t stamina = player.GetCurrencyValue(Currency::STAMINA);
   const int cost = StaminaRequire(*data, GameMode::CAMPAIGN);
@@ -54,7 +55,7 @@ bool GameSystem::PlayCampaign(int level) {
   GameDynamicData::SelectChapterLevel = level;
   player.AddCurrency(Currency::STAMINA, -cost);
   if (player.tempData) player.tempData->Clear();
-  world().scenes().LoadSceneAsync(std::string(SCENE_GAMEPLAY));
+  battleLoad_ = world().scenes().LoadSceneAsync(std::string(SCENE_GAMEPLAY));
   return true;
 }
 

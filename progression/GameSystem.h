@@ -6,6 +6,10 @@
 #include "common/Singleton.h"
 #include "progression/EquipmentSystem.h"
 
+namespace engine {
+struct AsyncLoad;
+}
+
 namespace swarmbreak {
 
 // The game's root service for what the home screens start: a run of a mode.
@@ -31,10 +35,14 @@ class GameSystem : public Singleton<GameSystem> {
   // and the chapter is one that can be played: the stamina is taken, the
   // mode and chapter recorded, the run's skills cleared and the battle
   // loaded. Otherwise nothing happens (the stamina counter is the player's
-  // way to more). True when the run starts.
+  // way to more), and a second tap while the battle loads starts nothing.
+  // True when the run starts.
   bool PlayCampaign(int level);
   // Does nothing: challenge runs do not exist yet.
   void PlayChallenge(int level);
+
+ private:
+  std::shared_ptr<engine::AsyncLoad> battleLoad_;
 };
 
 }  // namespace swarmbreak

@@ -43,6 +43,7 @@
 #include "progression/GameSystem.h"
 #include "progression/ItemHelper.h"
 #include "progression/PrefsKey.h"
+#include "store/RewardedAdService.h"
 #include "shell/AlertPanel.h"
 #include "shell/SaveGame.h"
 #include "shell/TickTimer.h"
@@ -191,15 +192,25 @@ TEST_F(HomeScreens, StartingARunTakesTheStaminaItCosts) {
   EXPECT_EQ(Stamina(), 4);
   EXPECT_EQ(home->curPopup, PopupType::CAMPAIGN);
 
-  SetStamina(5);
+  SetStamina(10);
   GameDynamicData::CurGameMode = GameMode::NONE;
+  campaign->btnStart->Click();
   campaign->btnStart->Click();
   Frames(3);
   EXPECT_EQ(battlesStarted, 1);
   EXPECT_EQ(world.scenes().activeScene(), kGamePlayScene);
-  EXPECT_EQ(Stamina(), 0);
+  EXPECT_EQ(Stamina(), 5) << "a second tap while the battle loads takes nothing";
   EXPECT_TRUE(profile().IsMineStamina()) << "the refill starts";
   EXPECT_EQ(GameDynamicData::CurGameMode, GameMode::CAMPAIGN);
+}
+
+TEST_F(HomeScreens, FiveStaminaStartsARunAndLeavesNone) {
+  SetStamina(5);
+  Load();
+  campaign->btnStart->Click();
+  Frames(3);
+  EXPECT_EQ(battlesStarted, 1);
+  EXPECT_EQ(Stamina(), 0);
 }
 
 TEST_F(HomeScreens, AChapterBeyondTheLastIsNotStarted) {
@@ -280,6 +291,20 @@ TEST_F(HomeScreens, BuyingStaminaWithoutTheGemsChangesNothing) {
   EXPECT_EQ(AlertText(), "Not Enough Gem");
   EXPECT_EQ(Stamina(), 10);
   EXPECT_EQ(profile().GetNumber(Currency::GEM), 50);
+}
+
+TEST_F(HomeScreens, AWatchedVideoGivesFiveStamina) {
+  SetStamina(10);
+  Load();
+  home->Open(PopupType::BUY_STAMINA, true);
+  Advance(0.5);
+  ASSERT_NE(buyStamina->rewardedAds, nullptr);
+  buyStamina->rewardedAds->collectRewards(6);
+  EXPECT_EQ(Stamina(), 10) << "another screen's reward";
+  EXPECT_EQ(home->curPopup, PopupType::BUY_STAMINA);
+  buyStamina->rewardedAds->collectRewards(buyStamina->idRewards);
+  EXPECT_EQ(Stamina(), 15);
+  EXPECT_EQ(home->curPopup, PopupType::CAMPAIGN);
 }
 
 TEST_F(HomeScreens, ButtonsOfScreensStillToComeSayComingSoon) {

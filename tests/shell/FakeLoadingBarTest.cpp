@@ -47,8 +47,9 @@ TEST_F(FakeLoadingBarTest, HoldsFifteenPercentThenFillsAndLoadsHomeAfterFourSeco
   EXPECT_TRUE(bar->isProcess);
   Frames(4);
   EXPECT_EQ(Percent(), "100%");
-  EXPECT_FALSE(bar->isProcess);
-  EXPECT_EQ(homeLoads, 1);
+  EXPECT_FALSE(bar->isProcess) << "the load has started";
+  Frames(2);
+  EXPECT_EQ(homeLoads, 1) << "and is done a frame later";
   EXPECT_EQ(world.scenes().activeScene(), "Home");
 }
 

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-const std::filesystem::path kTexts = std::filesystem::path(__FILE__).parent_path() / "texts";
+// Found from the source tree: a shared compiler cache makes __FILE__ relative.
+const std::filesystem::path kTexts =
+    std::filesystem::path(SWARMBREAK_CONTENT_DIR).parent_path() / "tests" / "engine" / "i18n" / "texts";
 
 TEST(Localization, GivesTheTextsOfTheCurrentLanguage) {
   Localization texts(kTexts);
