@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "home/ClickSound.h"
 #include "home/ItemLook.h"
 #include "home/UIManagerHome.h"
 #include "progression/GameData.h"
@@ -15,14 +16,9 @@
 #include "progression/GameSystem.h"
 #include "progression/ItemHelper.h"
 #include "shell/AlertPanel.h"
-#include "shell/SoundController.h"
 
 namespace swarmbreak {
 namespace {
-void Click() {
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
-}
-
 void Show(engine::Component* part, bool shown) {
   if (part) part->entity().SetActive(shown);
 }
@@ -79,7 +75,7 @@ void EquipmentInformationPopupUI::Awake() {
   if (btnRecycle) btnRecycle->AddListener([this] { OnClickRecycle(); });
   if (btnClose)
     btnClose->AddListener([this] {
-      Click();
+      PlayClickSound();
       Back();
     });
 }
@@ -206,21 +202,21 @@ void EquipmentInformationPopupUI::ShowStat(bool open) {
 }
 
 void EquipmentInformationPopupUI::OnClickEquip() {
-  Click();
+  PlayClickSound();
   if (GameData* data = Data(); data && userEquipment) data->playerData->Equip(userEquipment);
   EventDispatcher::Instance().PostEvent(EventID::CHANGE_EQUIPMENT, this);
   Back();
 }
 
 void EquipmentInformationPopupUI::OnClickUnEquip() {
-  Click();
+  PlayClickSound();
   if (GameData* data = Data(); data && userEquipment) data->playerData->UnEquip(*userEquipment);
   EventDispatcher::Instance().PostEvent(EventID::CHANGE_EQUIPMENT, this);
   Back();
 }
 
 void EquipmentInformationPopupUI::OnClickLevelUp(bool isAuto) {
-  Click();
+  PlayClickSound();
   EquipmentSystem* equipment = Equipment();
   if (!canEnchant || !equipment || !userEquipment) {
     if (AlertPanel* alert = AlertPanel::Instance()) alert->ShowNotice(GameTexts::Get(STR_NOT_ENOUGH_TERM), nullptr);
@@ -231,7 +227,7 @@ void EquipmentInformationPopupUI::OnClickLevelUp(bool isAuto) {
 }
 
 void EquipmentInformationPopupUI::OnClickRecycle() {
-  Click();
+  PlayClickSound();
   EquipmentSystem* equipment = Equipment();
   if (!equipment || !userEquipment) return;
   equipment->RecycleEquipment(*userEquipment);

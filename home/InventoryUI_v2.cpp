@@ -8,17 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollList.h"
+#include "home/ClickSound.h"
 #include "home/ItemInventory.h"
 #include "home/UIManagerHome.h"
 #include "progression/GameData.h"
-#include "shell/SoundController.h"
 
 namespace swarmbreak {
 namespace {
-void Click() {
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
-}
-
 constexpr std::string_view kSortTerms[] = {"", "Bag/SortLevel", "Bag/SortType", "Bag/SortRarity"};
 }  // namespace
 
@@ -45,7 +41,7 @@ void InventoryUI_v2::Init() {
 }
 
 void InventoryUI_v2::OnClickSort() {
-  Click();
+  PlayClickSound();
   const int next = static_cast<int>(sortType) + 1;
   sortType = static_cast<SortInventoryType>(next > maxSort ? minSort : next);
   Rebuild();
@@ -54,7 +50,7 @@ void InventoryUI_v2::OnClickSort() {
 
 void InventoryUI_v2::OnClickMerge() {
   if (UIManagerHome::Exists()) UIManagerHome::Instance()->Open(PopupType::MERGE, false);
-  Click();
+  PlayClickSound();
 }
 
 std::vector<std::shared_ptr<UserItem>> InventoryUI_v2::BuildData(SortInventoryType sortType, PlayerSaveData& save,

@@ -4,11 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "home/ClickSound.h"
 #include "home/ItemLook.h"
 #include "home/UIManagerHome.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
-#include "shell/SoundController.h"
 
 namespace swarmbreak {
 
@@ -22,7 +22,7 @@ void ItemInformationPopupUI::Fields(engine::FieldList<ItemInformationPopupUI>& f
 void ItemInformationPopupUI::Awake() {
   if (btnClose)
     btnClose->AddListener([] {
-      if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
+      PlayClickSound();
       if (UIManagerHome::Exists()) UIManagerHome::Instance()->Back();
     });
 }

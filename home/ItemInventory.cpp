@@ -4,12 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "home/ClickSound.h"
 #include "home/ItemLook.h"
 #include "home/UIManagerHome.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 #include "progression/Guid.h"
-#include "shell/SoundController.h"
 
 namespace swarmbreak {
 namespace {
@@ -68,7 +68,7 @@ void ItemInventory::LoadItemUI() {
 }
 
 void ItemInventory::OnClickItem() {
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
+  PlayClickSound();
   if (!userItem) return;
   UIManagerHome* home = UIManagerHome::Exists() ? UIManagerHome::Instance() : nullptr;
   if (userEquipment) {

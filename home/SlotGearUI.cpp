@@ -3,12 +3,12 @@
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "home/ClickSound.h"
 #include "home/ItemInventory.h"
 #include "home/ItemLook.h"
 #include "home/UIManagerHome.h"
 #include "progression/GameDynamicData.h"
 #include "progression/UserEquipment.h"
-#include "shell/SoundController.h"
 
 namespace swarmbreak {
 
@@ -34,7 +34,7 @@ void SlotGearUI::Init(std::shared_ptr<UserEquipment> equipment) {
 }
 
 void SlotGearUI::OnClick() {
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SOUND_TYPE::UI_BUTTON_CLICK);
+  PlayClickSound();
   if (isEmpty) return;
   GameDynamicData::SelectedEquipment = userEquipment;
   GameDynamicData::SelectedGearCanEquip = false;
