@@ -48,7 +48,8 @@ void AutoCampaignStarter::AfterRoutines() {
   think_.Reset();
   GameData& data = *GameData::Instance();
   if (GameSystem* system = GameSystem::Instance(); system && system->equipmentSystem && data.staticData)
-    AutoOutfitter::Outfit(*data.playerData, *system->equipmentSystem, *data.staticData);
+    AutoOutfitter::Outfit(*data.playerData, *system->equipmentSystem, data.staticData->items,
+                          data.staticData->raritiesData);
   campaign->btnStart->Click();
 }
 

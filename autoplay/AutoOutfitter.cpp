@@ -8,9 +8,9 @@ namespace swarmbreak {
 namespace {
 // Attack and hit points the item gives as it is; a point of attack weighs as
 // much as ten hit points, about what the hero's base stats are worth.
-float Strength(const UserEquipment& item, const StaticData& content) {
-  const auto* record = dynamic_cast<const EquipmentData*>(content.items.Find(item.itemId));
-  const RarityData* tier = content.GetRarity(item.rarity);
+float Strength(const UserEquipment& item, const ItemsStaticData& items, const RaritiesStaticData& rarities) {
+  const auto* record = dynamic_cast<const EquipmentData*>(items.Find(item.itemId));
+  const RarityData* tier = rarities.GetData(item.rarity);
   if (!record || !tier) return -1;
   return 10.0f * ItemHelper::CalculateStat(record->atkBase, tier->rarityK, item.enchantLevel) +
          ItemHelper::CalculateStat(record->hpBase, tier->rarityK, item.enchantLevel);
@@ -20,15 +20,17 @@ constexpr ItemType kSlots[] = {ItemType::WEAPON, ItemType::GLOVES, ItemType::HEL
                                ItemType::ARMOR,  ItemType::BOOTS,  ItemType::BELT};
 }  // namespace
 
-void AutoOutfitter::Outfit(PlayerData& player, EquipmentSystem& equipment, const StaticData& content) {
+void AutoOutfitter::Outfit(PlayerData& player, EquipmentSystem& equipment, const ItemsStaticData& items,
+                           const RaritiesStaticData& rarities) {
+  auto strength = [&](const UserEquipment& item) { return Strength(item, items, rarities); };
   PlayerSaveData& save = player.saveData;
   for (ItemType slot : kSlots) {
     std::shared_ptr<UserEquipment> best = save.GetEquipInSlot(slot);
-    float bestStrength = best ? Strength(*best, content) : -1;
+    float bestStrength = best ? strength(*best) : -1;
     for (const auto& item : save.ListAcquired)
-      if (save.SlotOf(*item) == slot && Strength(*item, content) > bestStrength) {
+      if (save.SlotOf(*item) == slot && strength(*item) > bestStrength) {
         best = item;
-        bestStrength = Strength(*item, content);
+        bestStrength = strength(*item);
       }
     if (best && !save.IsEquipped(*best)) player.Equip(best);
   }
