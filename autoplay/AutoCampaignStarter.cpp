@@ -1,11 +1,13 @@
 #include "autoplay/AutoCampaignStarter.h"
 
+#include "autoplay/AutoOutfitter.h"
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "home/CampaignPopupUI.h"
 #include "home/UIManagerHome.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
+#include "progression/GameSystem.h"
 
 namespace swarmbreak {
 namespace {
@@ -44,6 +46,10 @@ void AutoCampaignStarter::AfterRoutines() {
   }
   waiting_ = false;
   think_.Reset();
+  GameData& data = *GameData::Instance();
+  if (GameSystem* system = GameSystem::Instance(); system && system->equipmentSystem && data.staticData)
+    AutoOutfitter::Outfit(*data.playerData, *system->equipmentSystem, data.staticData->items,
+                          data.staticData->raritiesData);
   campaign->btnStart->Click();
 }
 

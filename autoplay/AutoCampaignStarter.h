@@ -12,8 +12,8 @@ class World;
 namespace swarmbreak {
 
 // Plays the home screens for the autoplay: on the campaign screen, after a
-// look, it presses Play for the selected chapter, spending stamina as a
-// player does. Without the stamina for a run it waits on the home screen for
+// look, it wears and enchants its best gear and presses Play for the selected
+// chapter, spending stamina as a player does. Without the stamina for a run it waits on the home screen for
 // the refill, telling `outOfStamina` once per wait how long the next point is.
 class AutoCampaignStarter : public engine::WorldSystem {
  public:

@@ -26,6 +26,7 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
+#include "progression/GameSystem.h"
 
 namespace swarmbreak {
 namespace {
@@ -92,14 +93,15 @@ void MainCharacter::OnCreate() {
   if (InitSkills) InitSkills(*this);
   GameDynamicData::mainCharacter = this;
 
-  // The profile's base stats; equipment adds nothing yet.
+  // The profile's base stats with what the hero wears, as they stand now.
   const GameConfigData& config = *GameConfigData::Instance();
-  unitStatus.Attack = config.StartAttack;
-  unitStatus.HitPoint = config.StartHp;
-  unitStatus.MoveSpeed = config.StartMoveSpeed;
-  unitStatus.Defense = 0;
-  unitStatus.CriticalChance = std::min(config.StartCriticalRate, 100);
-  unitStatus.CriticalDamage = config.StartCriticalDamage;
+  const PlayerStat stat = StartingStat();
+  unitStatus.Attack = stat.atk;
+  unitStatus.HitPoint = stat.hp;
+  unitStatus.MoveSpeed = stat.moveSpeed;
+  unitStatus.Defense = stat.def;
+  unitStatus.CriticalChance = stat.critRate;
+  unitStatus.CriticalDamage = stat.critDamage;
   const int hp = CharacterStatusHelper::CalculateHitPoint(unitStatus, Bonus().HpRatio);
   SetHpMax(hp);
   SetHpRemaining(hp);
@@ -109,12 +111,36 @@ void MainCharacter::OnCreate() {
   LearnStartingSkills();
 }
 
-// Equipment grants no skill yet, so every run starts with the default weapon,
-// and with the skills a test build forces into the loadout at their top level.
+// The worn items' skills, or the default weapon when they grant none; then
+// the skills their unlocked grades grant.
 void MainCharacter::LearnStartingSkills() {
-  LearnSkill(GameConfigData::Instance()->DefaultSkill);
+  const PlayerTempData* run = RunRecord();
+  if (!run || run->equipSkills.empty()) LearnSkill(GameConfigData::Instance()->DefaultSkill);
+  if (!run) return LearnForcedSkills();
+  // Learning reads the run record, so each list is copied before it is walked.
+  for (SkillName skill : std::vector<SkillName>(run->equipSkills)) LearnSkill(skill);
+  for (SkillName skill : std::vector<SkillName>(run->equipBonusSkills)) LearnSkill(skill);
+  LearnForcedSkills();
+}
+
+// The skills a test build forces into the loadout, at their top level.
+void MainCharacter::LearnForcedSkills() {
   if (!LearnToTopInContainer) return;
   for (SkillName forced : GameDynamicData::ForcedSkills) LearnToTopInContainer(*this, forced);
+}
+
+// The run record, with the worn items counted: a battle started without the
+// game's services (a test, a scene of its own) builds them first.
+const PlayerTempData* MainCharacter::RunRecord() {
+  PlayerData* player = Player();
+  if (!player || !player->tempData) return nullptr;
+  GameSystem::Instance();
+  return player->tempData.get();
+}
+
+PlayerStat MainCharacter::StartingStat() {
+  if (const PlayerTempData* run = RunRecord()) return run->PlayerTotalStat();
+  return PlayerTempData::StartingStat(*GameConfigData::Instance());
 }
 
 void MainCharacter::LearnSkill(SkillName skill) {

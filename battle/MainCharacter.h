@@ -11,6 +11,7 @@
 #include "common/ItemEnums.h"
 #include "engine/core/Vector.h"
 #include "engine/templates/TemplateRef.h"
+#include "progression/PlayerStat.h"
 
 namespace engine {
 class Entity;
@@ -19,6 +20,8 @@ class SkeletonAnimation;
 }  // namespace engine
 
 namespace swarmbreak {
+
+class PlayerTempData;
 
 class FindOpponentSystem;
 
@@ -126,6 +129,9 @@ class MainCharacter : public UnitBase, public ICanUpLevel {
   void ShowLevelUpEffect();
   float CurrentMoveSpeed() const;
   void LearnStartingSkills();
+  void LearnForcedSkills();
+  static const PlayerTempData* RunRecord();
+  static PlayerStat StartingStat();
   void AddAccountExp(int amount);
 
   bool hasRevived_ = false;

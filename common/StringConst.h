@@ -86,6 +86,7 @@ struct StringConst {
   // Data folders of the authored records, relative to the content root.
   static constexpr std::string_view PATH_SKILL_DATA = "GameData/Skills/";
   static constexpr std::string_view PATH_ITEMS_DATA = "GameData/Items/";
+  static constexpr std::string_view PATH_NEW_PLAYER_DATA = "GameData/NewPlayer/";
   static constexpr std::string_view PATH_CURRENCIES_DATA = "GameData/Currencies/";
   static constexpr std::string_view PATH_RARITIES_DATA = "GameData/Rarities/";
   static constexpr std::string_view PATH_SLOTS_DATA = "GameData/Slots/";

@@ -5,9 +5,16 @@
 #include "home/BgLooping.h"
 #include "home/BuyStaminaPopup.h"
 #include "home/CampaignPopupUI.h"
+#include "home/EquipmentInformationPopupUI.h"
+#include "home/GearPanelUI.h"
+#include "home/InventoryUI_v2.h"
+#include "home/ItemInformationPopupUI.h"
+#include "home/ItemInventory.h"
 #include "home/MenuPopup.h"
 #include "home/SelectChapterPopupUI.h"
+#include "home/SlotGearUI.h"
 #include "home/UIManagerHome.h"
+#include "home/UserBagPopupUI.h"
 #include "progression/GameSystem.h"
 
 namespace swarmbreak {
@@ -22,6 +29,13 @@ void RegisterHomeComponents() {
   registry.Add<BannersSnap>("BannersSnap");
   registry.Add<BgLooping>("BgLooping");
   registry.Add<GameSystem>("GameSystem");
+  registry.Add<UserBagPopupUI>("UserBagPopupUI");
+  registry.Add<GearPanelUI>("GearPanelUI");
+  registry.Add<SlotGearUI>("SlotGearUI");
+  registry.Add<InventoryUI_v2>("InventoryUI_v2");
+  registry.Add<ItemInventory>("ItemInventory");
+  registry.Add<EquipmentInformationPopupUI>("EquipmentInformationPopupUI");
+  registry.Add<ItemInformationPopupUI>("ItemInformationPopupUI");
 }
 
 }  // namespace swarmbreak

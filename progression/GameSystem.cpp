@@ -18,6 +18,26 @@ int StaminaRequire(const GameData& data, GameMode mode) {
 
 }  // namespace
 
+GameSystem::GameSystem() = default;
+GameSystem::~GameSystem() = default;
+
+void GameSystem::Awake() {
+  GameData* data = GameData::Instance();
+  if (!data || !data->staticData || !data->playerData || !data->playerData->tempData) return;
+  PlayerSaveData& save = data->playerData->saveData;
+  const StaticData& content = *data->staticData;
+  equipmentSystem = std::make_unique<EquipmentSystem>(save, *data->playerData->tempData, content.items,
+                                                      content.raritiesData, this);
+  // The profile outlives scenes; it asks whichever system lives when it changes.
+  save.OnEquipmentChange([] {
+    GameSystem* system = GameSystem::Exists() ? GameSystem::Instance() : nullptr;
+    if (system && system->equipmentSystem) system->equipmentSystem->CalculateEquipmentStats();
+  });
+  equipmentSystem->SetAsideInvalidItems();
+  if (save.TakeNewPlayer()) equipmentSystem->GiveStartingSet(content.startingEquipment);
+  equipmentSystem->CalculateEquipmentStats();
+}
+
 void GameSystem::StartPlayMode(GameMode mode, int level) {
   if (mode == GameMode::CAMPAIGN) PlayCampaign(level);
   else if (mode == GameMode::DAILY_QUEST) PlayChallenge(level);

@@ -4,6 +4,7 @@
 
 #include "common/GameModeEnums.h"
 #include "common/Singleton.h"
+#include "progression/EquipmentSystem.h"
 
 namespace engine {
 struct AsyncLoad;
@@ -15,6 +16,16 @@ namespace swarmbreak {
 class GameSystem : public Singleton<GameSystem> {
  public:
   static constexpr std::string_view TypeName = "GameSystem";
+
+  GameSystem();
+  ~GameSystem() override;
+
+  // Builds the equipment system on the profile: a profile that does not fit
+  // the catalogue is mended, a new player gets the starting set, and the
+  // hero's stats are computed from what is worn.
+  void Awake() override;
+  // What the worn items make of the hero; null until the profile exists.
+  std::unique_ptr<EquipmentSystem> equipmentSystem;
   static constexpr std::string_view SCENE_GAMEPLAY = "GamePlay";
 
   // A campaign chapter starts a campaign run; the daily and challenge modes

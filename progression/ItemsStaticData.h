@@ -15,6 +15,8 @@ class ItemsStaticData {
 
   // The item (an EquipmentData where the record is one), or null after logging.
   const ItemBagData* GetData(const std::string& id) const;
+  // The item, or null without a word (for checks that report on their own).
+  const ItemBagData* Find(const std::string& id) const { return index_.Find(id); }
   // A uniformly drawn equipment; super items only when allowed. Null when no
   // equipment qualifies.
   const EquipmentData* GetRandomEquipment(bool containSuperItem) const;

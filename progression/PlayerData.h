@@ -18,6 +18,9 @@ class PlayerData {
   int64_t GetCurrencyValue(Currency currency) { return saveData.GetNumber(currency); }
   void AddCurrency(Currency currency, int64_t number) { saveData.AddCurrency(currency, number); }
   bool CheckEnoughCurrency(Currency currency, int64_t number) { return saveData.GetNumber(currency) >= number; }
+  // What the player wears changes, and the profile is saved at once.
+  void Equip(const std::shared_ptr<UserEquipment>& item);
+  std::shared_ptr<UserEquipment> UnEquip(const UserEquipment& item);
 
   PlayerSaveData saveData;
   // Made with the skill catalogue once the catalogue exists.

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/WallClock.h"
+#include "progression/ItemHelper.h"
 #include "progression/ItemsStaticData.h"
 #include "progression/PrefsKey.h"
 
@@ -78,6 +79,8 @@ PlayerSaveData::PlayerSaveData(engine::KeyValueStore& store, const engine::WallC
 // ---- Loading ----------------------------------------------------------------
 
 void PlayerSaveData::LoadSavedData() {
+  isNewPlayer_ = !store_.Read(PrefsKey::PLAYER_CURRENCY) && !store_.Read(PrefsKey::PLAYER_SLOTS) &&
+                 !store_.Read(PrefsKey::PLAYER_EQUIPMENT_BAG);
   LoadEquipmentList(PrefsKey::PLAYER_SLOTS, ListEquipped);
   LoadEquipmentList(PrefsKey::PLAYER_EQUIPMENT_BAG, ListAcquired);
   LoadSurviveTimes();
@@ -343,7 +346,71 @@ std::shared_ptr<UserEquipment> PlayerSaveData::AddEquipmentToBag(const std::stri
   }
   auto item = std::make_shared<UserEquipment>(record->id, rarity, level);
   ListAcquired.push_back(item);
+  ItemHelper::IsInventoryChanged = true;
   return item;
+}
+
+std::shared_ptr<UserItem> PlayerSaveData::AddItemToBag(std::shared_ptr<UserItem> userItem, bool isNewItem) {
+  if (isNewItem) userItem = userItem->Clone();
+  if (!items_ || !items_->Find(userItem->itemId)) {
+    engine::Log::Error("Not available Item id :" + userItem->itemId);
+    return nullptr;
+  }
+  if (auto equipment = std::dynamic_pointer_cast<UserEquipment>(userItem)) ListAcquired.push_back(equipment);
+  ItemHelper::IsInventoryChanged = true;
+  return userItem;
+}
+
+std::shared_ptr<UserEquipment> PlayerSaveData::RemoveEquipmentInBag(const std::shared_ptr<UserEquipment>& item) {
+  const auto found = std::find(ListAcquired.begin(), ListAcquired.end(), item);
+  if (found == ListAcquired.end()) return nullptr;
+  ListAcquired.erase(found);
+  ItemHelper::IsInventoryChanged = true;
+  return item;
+}
+
+bool PlayerSaveData::IsEquipped(const UserEquipment& item) const {
+  return std::any_of(ListEquipped.begin(), ListEquipped.end(), [&](const auto& worn) { return worn.get() == &item; });
+}
+
+void PlayerSaveData::Equip(const std::shared_ptr<UserEquipment>& equipmentToEquip) {
+  const ItemType slot = SlotOf(*equipmentToEquip);
+  if (!CheckSlotEmpty(slot)) UnEquip(slot);
+  ListEquipped.push_back(equipmentToEquip);
+  RemoveEquipmentInBag(equipmentToEquip);
+  if (equipmentChanged_) equipmentChanged_();
+}
+
+std::shared_ptr<UserEquipment> PlayerSaveData::UnEquip(const UserEquipment& item) {
+  for (auto worn = ListEquipped.begin(); worn != ListEquipped.end(); ++worn) {
+    if (worn->get() != &item) continue;
+    auto taken = *worn;
+    ListEquipped.erase(worn);
+    AddItemToBag(taken, false);
+    if (equipmentChanged_) equipmentChanged_();
+    return taken;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<UserEquipment> PlayerSaveData::UnEquip(ItemType slot) {
+  const auto worn = GetEquipInSlot(slot);
+  return worn ? UnEquip(*worn) : nullptr;
+}
+
+std::shared_ptr<UserEquipment> PlayerSaveData::GetEquipInSlot(ItemType slot) const {
+  for (const auto& worn : ListEquipped)
+    if (SlotOf(*worn) == slot) return worn;
+  return nullptr;
+}
+
+ItemType PlayerSaveData::SlotOf(const UserItem& item) const {
+  const ItemBagData* record = items_ ? items_->Find(item.itemId) : nullptr;
+  return record ? record->slot : ItemType::NONE;
+}
+
+void PlayerSaveData::SetAside(std::string_view key, const nlohmann::json& items, std::string_view reason) {
+  ReportUnreadable(key, items.dump(), reason);
 }
 
 const PlayerSaveData::EquipmentList& PlayerSaveData::ListEquipments() {

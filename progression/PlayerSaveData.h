@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/EventID.h"
@@ -73,6 +75,33 @@ class PlayerSaveData {
   // A new item of that equipment record appended to the bag; null (logged)
   // when the id names no equipment.
   std::shared_ptr<UserEquipment> AddEquipmentToBag(const std::string& equipmentId, Rarity rarity, int level);
+  // Appends an owned item (a copy of it when `isNewItem`) to the bag. Only
+  // equipment is kept there: materials and tickets live in the purse. Null
+  // (logged) when no record has the item's id.
+  std::shared_ptr<UserItem> AddItemToBag(std::shared_ptr<UserItem> userItem, bool isNewItem);
+  // The item taken out of the bag, or null when it was not in it.
+  std::shared_ptr<UserEquipment> RemoveEquipmentInBag(const std::shared_ptr<UserEquipment>& item);
+
+  // Items are told apart by identity, never by id.
+  bool IsEquipped(const UserEquipment& item) const;
+  // Wears the item; one already worn in its slot goes to the end of the bag.
+  void Equip(const std::shared_ptr<UserEquipment>& equipmentToEquip);
+  // Moves that worn item, or the one worn in the slot, to the bag; null and
+  // nothing changed when there is none.
+  std::shared_ptr<UserEquipment> UnEquip(const UserEquipment& item);
+  std::shared_ptr<UserEquipment> UnEquip(ItemType slot);
+  bool CheckSlotEmpty(ItemType slot) const { return GetEquipInSlot(slot) == nullptr; }
+  std::shared_ptr<UserEquipment> GetEquipInSlot(ItemType slot) const;
+  // The slot of the item's record; NONE when the catalogue does not have it.
+  ItemType SlotOf(const UserItem& item) const;
+  // Called after every change of what is worn, to recompute the hero's stats.
+  void OnEquipmentChange(std::function<void()> recalculate) { equipmentChanged_ = std::move(recalculate); }
+
+  // Items that cannot be used as they are stored: reported, and copied aside
+  // whole under an aside key of `key` by the next save, so none is lost.
+  void SetAside(std::string_view key, const nlohmann::json& items, std::string_view reason);
+  // True, once, when the store held no profile at all: the player starts now.
+  bool TakeNewPlayer() { return std::exchange(isNewPlayer_, false); }
 
   // The worn items followed by the bag, rebuilt on every read.
   const EquipmentList& ListEquipments();
@@ -117,6 +146,8 @@ class PlayerSaveData {
   const ItemsStaticData* items_;
   engine::Component* sender_;
   EquipmentList equipments_;  // scratch of ListEquipments
+  std::function<void()> equipmentChanged_;
+  bool isNewPlayer_ = false;
   // What did not parse, as it was stored (of a JSON entry, only the members
   // or items that did not read), to be copied aside by the save that first
   // replaces it.

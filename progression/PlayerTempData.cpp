@@ -17,7 +17,9 @@ bool Holds(const std::vector<SkillName>& list, SkillName skill) {
   return std::find(list.begin(), list.end(), skill) != list.end();
 }
 
-PlayerStat StartingStat(const GameConfigData& config) {
+}  // namespace
+
+PlayerStat PlayerTempData::StartingStat(const GameConfigData& config) {
   PlayerStat stat;
   stat.hp = config.StartHp;
   stat.atk = config.StartAttack;
@@ -26,7 +28,6 @@ PlayerStat StartingStat(const GameConfigData& config) {
   stat.critRate = config.StartCriticalRate;
   return stat;
 }
-}  // namespace
 
 PlayerTempData::PlayerTempData(const SkillsStaticData& skills) : PlayerTempData(skills, GameConfigData()) {}
 

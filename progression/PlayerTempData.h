@@ -22,6 +22,9 @@ class PlayerTempData {
   explicit PlayerTempData(const SkillsStaticData& skills);
   PlayerTempData(const SkillsStaticData& skills, const GameConfigData& config);
 
+  // The hero's stats before equipment, from the tuning.
+  static PlayerStat StartingStat(const GameConfigData& config);
+
   // Recomputed on every read, so equipment changes show at once.
   PlayerStat PlayerTotalStat() const { return PlayerStat::Total(baseStat, equipStat, buffStat, talentStat); }
 

@@ -1,7 +1,10 @@
 #include "progression/StaticData.h"
 
+#include "common/StringConst.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "progression/EquipmentPrice.h"
+#include "progression/ItemHelper.h"
+#include "progression/RecordKinds.h"
 #include "progression/ShopCurrencyItem.h"
 
 namespace swarmbreak {
@@ -19,7 +22,19 @@ StaticData::StaticData(const std::filesystem::path& contentRoot) {
   modeData.Load(source);
   gachaData.Load(source, items);
   shopData.Load(source);
+  LoadStartingEquipment(source);
   source.ReportUnclaimed();
+}
+
+// A content without a new player's set starts players with the purse alone.
+void StaticData::LoadStartingEquipment(RecordSource& source) {
+  if (!std::filesystem::is_directory(source.root() / StringConst::PATH_NEW_PLAYER_DATA)) return;
+  auto loaded = RecordKinds<StartingEquipmentData>()
+                    .Add<StartingEquipmentData>("StartingEquipmentData")
+                    .Load(source, StringConst::PATH_NEW_PLAYER_DATA);
+  if (loaded.size() > 1)
+    engine::Log::Error(loaded[1].file + ": a second new player's set; the first one, " + loaded[0].file + ", is used");
+  if (!loaded.empty()) startingEquipment = std::move(*loaded.front().record);
 }
 
 std::vector<std::unique_ptr<ShopItem>> StaticData::GetListShopItem(std::int64_t priceDesign) const {
@@ -39,7 +54,7 @@ std::unique_ptr<ShopItem> StaticData::RandomEquipmentOffer() const {
   offer->itemId = equipment->id;
   offer->rarity = r < 0.3f ? Rarity::Elite : r < 0.6f ? Rarity::Rare : Rarity::Uncommon;
   offer->priceCurrency = Currency::GEM;
-  offer->priceValue = CalculatePriceEquipment(equipment->basePrice, offer->rarity);
+  offer->priceValue = ItemHelper::CalculatePriceEquipment(equipment->basePrice, offer->rarity);
   return offer;
 }
 

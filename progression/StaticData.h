@@ -17,6 +17,7 @@
 #include "progression/ShopStaticData.h"
 #include "progression/SkillsStaticData.h"
 #include "progression/SlotStaticData.h"
+#include "progression/StartingEquipmentData.h"
 
 namespace swarmbreak {
 
@@ -49,8 +50,11 @@ class StaticData {
   ModeStaticData modeData;
   GachaStaticData gachaData;
   ShopStaticData shopData;
+  // What a new player starts with; empty when the content has no such record.
+  StartingEquipmentData startingEquipment;
 
  private:
+  void LoadStartingEquipment(RecordSource& source);
   std::unique_ptr<ShopItem> RandomEquipmentOffer() const;
   std::unique_ptr<ShopItem> RandomDesignOffer(std::int64_t priceDesign) const;
 };

@@ -57,6 +57,12 @@ std::vector<std::string> CheckStaticDataReferences(const StaticData& data) {
     check.Skill(equipment->passiveSkill, where + ": passiveSkill");
     for (const GradeSkillData& grade : equipment->gradeSkills) check.Skill(grade.bonusSkill, where + ": gradeSkills");
   }
+  const StartingEquipmentData& start = data.startingEquipment;
+  for (const auto* list : {&start.worn, &start.bag})
+    for (const StartingItem& item : *list)
+      if (!dynamic_cast<const EquipmentData*>(data.items.Find(item.itemId)))
+        check.Fault("new player's set: no equipment record '" + item.itemId + "'");
+  check.Rewards(start.currencies, "new player's set: currencies");
   for (const CurrencyData* currency : data.currenciesData.Records())
     if (!currency->modelId.empty() && !HasItem(data, currency->modelId))
       check.Fault("currency " + KeyText(currency->currency) + ": modelId: no item '" + currency->modelId + "'");

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "progression/GameDynamicData.h"
+#include "progression/GameSystem.h"
 #include "shell/AlertPanel.h"
 #include "shell/SaveGame.h"
 #include "shell/SoundController.h"
@@ -17,6 +18,9 @@ void HomeScene::Start() {
   GameDynamicData::PlayerPlayGame = false;
   engine::Time::SetTimeScale(1);
   EnsureServices(world());
+  // What was earned, merged or enchanted since shows in the hero's stats.
+  if (GameSystem* system = GameSystem::Instance(); system && system->equipmentSystem)
+    system->equipmentSystem->CalculateEquipmentStats();
 }
 
 void HomeScene::EnsureServices(engine::World& world) {

@@ -11,6 +11,7 @@
 #include "app/GamePlay.h"
 #include "app/Home.h"
 #include "common/GameConfigData.h"
+#include "common/GameStaticData.h"
 #include "engine/i18n/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
@@ -27,12 +28,20 @@
 #include "engine/ui/UiSystem.h"
 #include "home/BuyStaminaPopup.h"
 #include "home/CampaignPopupUI.h"
+#include "home/EquipmentInformationPopupUI.h"
+#include "home/GearPanelUI.h"
+#include "home/InventoryUI_v2.h"
+#include "home/ItemInformationPopupUI.h"
+#include "home/ItemInventory.h"
+#include "home/SlotGearUI.h"
+#include "home/UserBagPopupUI.h"
 #include "home/MenuPopup.h"
 #include "home/SelectChapterPopupUI.h"
 #include "home/UIManagerHome.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 #include "progression/GameSystem.h"
+#include "progression/ItemHelper.h"
 #include "progression/PrefsKey.h"
 #include "store/RewardedAdService.h"
 #include "shell/AlertPanel.h"
@@ -300,7 +309,7 @@ TEST_F(HomeScreens, AWatchedVideoGivesFiveStamina) {
 
 TEST_F(HomeScreens, ButtonsOfScreensStillToComeSayComingSoon) {
   Load();
-  for (engine::Button* button : {menu->btnShop, menu->btnBag, menu->btnChallenges, menu->btnTalent, menu->btnBuyGold,
+  for (engine::Button* button : {menu->btnShop, menu->btnChallenges, menu->btnTalent, menu->btnBuyGold,
                                  campaign->btnPatrol, campaign->btnChapterChest}) {
     AlertPanel::Instance()->goNotice->SetActive(false);
     button->Click();
@@ -317,10 +326,11 @@ TEST_F(HomeScreens, ANonsenseProfileStillOpensHome) {
   store.SetText(PrefsKey::PLAYER_TIME_MINE_STAMINA, std::to_string(clock.UtcSeconds() + 86'400 * 365));
   Load();
   EXPECT_EQ(profile().BestChapterLevel, 1);
-  EXPECT_EQ(menu->tmpStamina->text, "0/30") << "stamina below nothing is none";
+  EXPECT_EQ(menu->tmpStamina->text, "0/30") << "an amount below nothing is mended to nothing";
+  EXPECT_EQ(menu->tmpGem->text, "5");
   int reported = 0;
   for (const std::string& line : log.Lines()) reported += line.find("mended") != std::string::npos;
-  EXPECT_EQ(reported, 2) << "the stamina and the best chapter";
+  EXPECT_EQ(reported, 2);
 
   // A refill due a year from now is one refill away.
   SetStamina(20);
@@ -356,6 +366,220 @@ TEST_F(HomeScreens, FitsAPortraitPhoneScreen) {
   home->Open(PopupType::BUY_STAMINA, true);
   Advance(0.5);
   KeepPicture("stamina.png");
+}
+
+
+// ---- The bag ---------------------------------------------------------------
+
+class BagScreens : public HomeScreens {
+ protected:
+  void OpenBag() {
+    Load();
+    menu->btnBag->Click();
+    Advance(0.5);
+    bag = world.FindObjectOfType<UserBagPopupUI>();
+    info = world.FindObjectOfType<EquipmentInformationPopupUI>(true);
+    itemInfo = world.FindObjectOfType<ItemInformationPopupUI>(true);
+    ASSERT_TRUE(bag && info && itemInfo);
+  }
+  SlotGearUI* Slot(ItemType type) {
+    for (SlotGearUI* slot : bag->gearPanel->slots)
+      if (slot->type == type) return slot;
+    return nullptr;
+  }
+  // The bag's cell showing the item, scrolled into view at the top.
+  ItemInventory* CellOf(const std::string& recordId) {
+    for (const auto& cell : bag->inventory->scrollList->cells())
+      if (auto* item = cell.entity->GetComponent<ItemInventory>(); item->userItem && item->userItem->itemId == recordId)
+        return item;
+    return nullptr;
+  }
+  int Attack() { return GameData::Instance()->playerData->tempData->PlayerTotalStat().atk; }
+  void ShowWorn(const std::shared_ptr<UserEquipment>& item) {
+    GameDynamicData::SelectedEquipment = item;
+    GameDynamicData::SelectedGearCanEquip = false;
+    home->Open(PopupType::EQUIP_INFOR, true);
+    Advance(0.5);
+  }
+
+  UserBagPopupUI* bag = nullptr;
+  EquipmentInformationPopupUI* info = nullptr;
+  ItemInformationPopupUI* itemInfo = nullptr;
+};
+
+constexpr const char* kKunai = "8b0ac0c5-5fd7-54a2-9c30-235eacd8ed21";
+constexpr const char* kKatana = "ff500ab2-ef68-55e3-8df8-0858d79ff5e4";
+
+TEST_F(BagScreens, ANewPlayerWearsTheKunaiAndCarriesTheStartingSet) {
+  OpenBag();
+  NoErrorsLogged();
+  EXPECT_EQ(home->curPopup, PopupType::BAG);
+  ASSERT_EQ(bag->gearPanel->slots.size(), 6u);
+  ASSERT_TRUE(Slot(ItemType::WEAPON) && !Slot(ItemType::WEAPON)->isEmpty);
+  EXPECT_EQ(Slot(ItemType::WEAPON)->userEquipment->itemId, kKunai);
+  EXPECT_TRUE(Slot(ItemType::BELT)->isEmpty);
+  EXPECT_EQ(bag->gearPanel->tmpAttack->text, std::to_string(Attack()));
+  EXPECT_GT(Attack(), 3) << "the kunai adds its attack";
+  EXPECT_EQ(bag->inventory->data.size(), 5u + 4u) << "five items, three design stacks and the tickets";
+  EXPECT_FALSE(bag->inventory->goNotiEmpty->activeSelf());
+  EXPECT_EQ(bag->inventory->scrollList->count(), 10) << "two whole rows";
+}
+
+TEST_F(BagScreens, EquippingAndEnchantingShowOnTheGearPanelAndLastAcrossARestart) {
+  OpenBag();
+  ItemInventory* katana = CellOf(kKatana);
+  ASSERT_TRUE(katana);
+  katana->btnItem->Click();
+  Advance(0.5);
+  EXPECT_EQ(home->curPopup, PopupType::EQUIP_INFOR);
+  EXPECT_TRUE(Shown(info->btnEquip));
+  EXPECT_FALSE(Shown(info->btnUnEquip));
+  const int before = Attack();
+  const int promised = GameSystem::Instance()->equipmentSystem->PreviewEquip(*katana->userEquipment).atk;
+  EXPECT_NE(info->tmpEquipPreview->text.find(std::to_string(before) + " → " + std::to_string(promised)), std::string::npos)
+      << info->tmpEquipPreview->text;
+  info->btnEquip->Click();
+  Advance(0.5);
+  EXPECT_EQ(home->curPopup, PopupType::BAG);
+  EXPECT_EQ(Slot(ItemType::WEAPON)->userEquipment->itemId, kKatana);
+  EXPECT_GT(Attack(), before);
+  EXPECT_EQ(Attack(), promised) << "wearing it gives what the popup promised";
+  EXPECT_EQ(bag->gearPanel->tmpAttack->text, std::to_string(Attack()));
+
+  Slot(ItemType::WEAPON)->btnSlot->Click();
+  Advance(0.5);
+  EXPECT_TRUE(Shown(info->btnUnEquip)) << "a worn item offers to take it off";
+  const std::string next = info->tmpStatNext->text;
+  const int equipped = Attack();
+  info->btnLevelUp->Click();
+  Frames(1);
+  EXPECT_EQ(info->tmpLevel->text, "Level: 2/20");
+  EXPECT_EQ(info->tmpStat->text, next) << "the enchant gives what the popup promised";
+  EXPECT_GT(Attack(), equipped);
+  EXPECT_EQ(bag->gearPanel->tmpAttack->text, std::to_string(Attack())) << "the panel follows while the popup is up";
+
+  const int enchanted = Attack();
+  GameData::Reset();
+  GameSystem::Reset();
+  world.scenes().LoadScene(kHomeScene);
+  Frames(2);
+  PlayerSaveData& restarted = GameData::Instance()->playerData->saveData;
+  ASSERT_NE(restarted.GetEquipInSlot(ItemType::WEAPON), nullptr);
+  EXPECT_EQ(restarted.GetEquipInSlot(ItemType::WEAPON)->itemId, kKatana);
+  EXPECT_EQ(restarted.GetEquipInSlot(ItemType::WEAPON)->enchantLevel, 2);
+  EXPECT_EQ(Attack(), enchanted);
+}
+
+TEST_F(BagScreens, AnItemAtItsTiersHighestLevelHidesTheEnchantCostsAndButtons) {
+  OpenBag();
+  auto kunai = profile().GetEquipInSlot(ItemType::WEAPON);
+  kunai->enchantLevel = 10;  // Common tops out at 10
+  info->Init(kunai, false);
+  EXPECT_EQ(info->tmpLevel->text, "Level: 10/10");
+  for (engine::Component* hidden : {static_cast<engine::Component*>(info->btnLevelUp), static_cast<engine::Component*>(info->btnLevelUpMax)})
+    EXPECT_FALSE(hidden->entity().activeSelf());
+  EXPECT_FALSE(info->goGold->activeSelf());
+  EXPECT_FALSE(info->goDesign->activeSelf());
+}
+
+TEST_F(BagScreens, EnchantingWithoutTheMaterialTellsThePlayerAndChangesNothing) {
+  OpenBag();
+  auto kunai = profile().GetEquipInSlot(ItemType::WEAPON);
+  profile().AddCurrency(Currency::DESIGN_WEAPON, -profile().GetNumber(Currency::DESIGN_WEAPON));
+  ShowWorn(kunai);
+  info->btnLevelUpMax->Click();
+  EXPECT_TRUE(AlertShown());
+  EXPECT_EQ(AlertText(), "Not Enough Source Require :");
+  EXPECT_EQ(kunai->enchantLevel, 1);
+}
+
+TEST_F(BagScreens, RecyclingAWornItemRefundsItsLevelsAndTheAttackDropsAtOnce) {
+  OpenBag();
+  auto kunai = profile().GetEquipInSlot(ItemType::WEAPON);
+  kunai->enchantLevel = 5;
+  GameSystem::Instance()->equipmentSystem->CalculateEquipmentStats();
+  bag->gearPanel->UpdateStatUI();
+  const int levelled = Attack();
+  const int64_t gold = profile().GetNumber(Currency::GOLD);
+  const int64_t design = profile().GetNumber(Currency::DESIGN_WEAPON);
+  ShowWorn(kunai);
+  info->btnRecycle->Click();
+  EXPECT_EQ(kunai->enchantLevel, 1);
+  EXPECT_EQ(profile().GetNumber(Currency::GOLD), gold + 14000);
+  EXPECT_EQ(profile().GetNumber(Currency::DESIGN_WEAPON), design + 6);
+  EXPECT_LT(Attack(), levelled);
+  EXPECT_EQ(bag->gearPanel->tmpAttack->text, std::to_string(Attack()));
+  EXPECT_TRUE(Shown(info->btnEquip)) << "after a recycle the popup offers equip";
+}
+
+TEST_F(BagScreens, ABagOfTicketsAloneShowsTheirCountAndAnEmptyBagSaysSo) {
+  OpenBag();
+  profile().ListAcquired.clear();
+  for (Currency currency : GameStaticData::CurrencyInBag)
+    profile().AddCurrency(currency, -profile().GetNumber(currency));
+  home->Back();
+  Advance(0.5);
+  menu->btnBag->Click();
+  Advance(0.5);
+  EXPECT_TRUE(bag->inventory->data.empty());
+  EXPECT_TRUE(bag->inventory->goNotiEmpty->activeSelf());
+
+  profile().AddCurrency(Currency::TICKET_GACHA_PREMIUM, 3);
+  bag->inventory->Init();
+  Frames(1);
+  ASSERT_EQ(bag->inventory->data.size(), 1u);
+  EXPECT_FALSE(bag->inventory->goNotiEmpty->activeSelf());
+  ItemInventory* cell = bag->inventory->scrollList->cells().at(0).entity->GetComponent<ItemInventory>();
+  EXPECT_EQ(cell->tmpCount->text, "x 3");
+  EXPECT_FALSE(cell->tmpEnchantLevel->entity().activeSelf());
+  cell->btnItem->Click();
+  Advance(0.5);
+  EXPECT_EQ(home->curPopup, PopupType::ITEM_INFOR);
+  EXPECT_EQ(itemInfo->tmpCount->text, "x 3");
+  itemInfo->btnClose->Click();
+  Advance(0.5);
+  EXPECT_EQ(home->curPopup, PopupType::BAG);
+}
+
+TEST_F(BagScreens, SortingByTypeKeepsTheLevelOrderAndByRarityPutsTheRarestFirst) {
+  OpenBag();
+  GameData& data = *GameData::Instance();
+  auto ids = [&](SortInventoryType sort) {
+    std::vector<std::string> shown;
+    for (const auto& item : InventoryUI_v2::BuildData(sort, profile(), *data.staticData))
+      shown.push_back(item->itemId + "/" + std::to_string(static_cast<int>(item->rarity)) + "/" + std::to_string(item->count));
+    return shown;
+  };
+  EXPECT_EQ(ids(SortInventoryType::TYPE_EQUIPMENT), ids(SortInventoryType::ENCHANT_LEVEL));
+  const auto byRarity = InventoryUI_v2::BuildData(SortInventoryType::RARITY, profile(), *data.staticData);
+  EXPECT_EQ(byRarity.front()->rarity, Rarity::Rare);
+  EXPECT_EQ(InventoryUI_v2::BuildData(SortInventoryType::ENCHANT_LEVEL, profile(), *data.staticData).front()->itemId,
+            "393b06b9-619f-5c78-94ec-23e513f6666e") << "the level-2 sandals lead";
+  bag->inventory->OnClickSort();
+  EXPECT_EQ(bag->inventory->sortType, SortInventoryType::TYPE_EQUIPMENT);
+  bag->inventory->OnClickSort();
+  bag->inventory->OnClickSort();
+  EXPECT_EQ(bag->inventory->sortType, SortInventoryType::ENCHANT_LEVEL) << "from rarity back to level";
+}
+
+TEST_F(BagScreens, TheBagAndItsPopupsFitAPortraitPhoneScreen) {
+  DrawOnPhoneScreen(1080, 1920);
+  OpenBag();
+  Frames(2);
+  KeepPicture("bag.png");
+  CellOf(kKatana)->btnItem->Click();
+  Advance(0.5);
+  KeepPicture("equipment.png");
+  home->Back();
+  Advance(0.5);
+  for (const auto& cell : bag->inventory->scrollList->cells())
+    if (auto* item = cell.entity->GetComponent<ItemInventory>(); item->userItem && !item->userEquipment) {
+      item->btnItem->Click();
+      break;
+    }
+  Advance(0.5);
+  EXPECT_EQ(home->curPopup, PopupType::ITEM_INFOR);
+  KeepPicture("material.png");
 }
 
 }  // namespace
