@@ -10,13 +10,18 @@ class HeroSkillSetTest : public MainWeaponWorld {};
 
 // The chooser offers a skill until the run has learned it as many times as
 // its record allows; a skill that stops rising sooner would be offered for
-// nothing, one that rises further could never be finished.
+// nothing, one that rises further could never be finished. A skill without a
+// record (the lava-trail storm, played only when a test build forces it) is
+// never offered.
 TEST_F(HeroSkillSetTest, EverySkillRisesAsFarAsItsRecordSays) {
   MakeHero({});
   ASSERT_FALSE(skills->dictSkill.empty());
   for (const auto& [name, skill] : skills->dictSkill) {
     const SkillData* record = GameData::Instance()->staticData->skillsData.GetSkill(name);
-    ASSERT_NE(record, nullptr) << ToString(name);
+    if (!record) {
+      EXPECT_EQ(name, SkillName::STORM_S_TICK) << "only the forced-only storm has no record";
+      continue;
+    }
     int levelMax = 0;
     if (const auto* weapon = dynamic_cast<const SkillBase*>(skill))
       levelMax = weapon->levelMax;
