@@ -19,6 +19,7 @@ const char* const kUsage =
     "  --at SECONDS          ... at this game time (default 0); headless runs then stop\n"
     "  --position-log FILE   write a checksum of all positions every frame\n"
     "  --pool-log FILE       write the size of every pool each second of game time\n"
+    "  --run-log FILE        write the run's field and hero each game second, and its events\n"
     "  --scene NAME          GamePlay (default), Home, Showcase, TestArena or InterfaceDemo\n"
     "  --chapter N           the campaign chapter the battle plays (default 1)\n"
     "  --tuning FILE         a tuning record to play with instead of the content's\n"
@@ -111,6 +112,8 @@ bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::strin
       options.positionLogPath = v;
     } else if (arg == "--pool-log" && value(v)) {
       options.poolLogPath = v;
+    } else if (arg == "--run-log" && value(v)) {
+      options.runLogPath = v;
     } else if (arg == "--profile" && value(v) && !v.empty()) {
       options.profileFolder = v;
     } else if (arg == "--videos" && value(v) && VideoOutcomeNamed(v)) {

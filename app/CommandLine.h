@@ -23,6 +23,8 @@ struct ProgramOptions {
   std::string positionLogPath;
   // Every game second, the size of each pool, to watch a long run for growth.
   std::string poolLogPath;
+  // Every game second and every event of the run, for the balance report.
+  std::string runLogPath;
   // The folder of the profile database; empty: the platform's data folder.
   std::string profileFolder;
   // Every rewarded video goes this way; none: the desktop's count-down video.

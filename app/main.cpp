@@ -13,6 +13,7 @@
 #include "demos/InterfaceDemo.h"
 #include "app/PoolLog.h"
 #include "app/PositionLog.h"
+#include "app/RunLog.h"
 #include "app/ProgramServices.h"
 #include "demos/Showcase.h"
 #include "demos/TestArena.h"
@@ -77,6 +78,11 @@ int main(int argc, char** argv) {
   if (!options.positionLogPath.empty() && !world.System<swarmbreak::PositionLog>().Open(options.positionLogPath))
     return 1;
   if (!options.poolLogPath.empty() && !world.System<swarmbreak::PoolLog>().Open(options.poolLogPath)) return 1;
+  swarmbreak::RunLog* runLog = nullptr;
+  if (!options.runLogPath.empty()) {
+    runLog = &world.System<swarmbreak::RunLog>();
+    if (!runLog->Open(options.runLogPath)) return 1;
+  }
   if (options.autoplay) app.SetInputScript(swarmbreak::AutoplayThumb{});
   // Nobody can tap a headless run's windows: its level-up offers are picked
   // and its chests closed for it; the revive offer is left to run out.
@@ -93,8 +99,9 @@ int main(int argc, char** argv) {
   swarmbreak::GameDynamicData::SelectChapterLevel = options.chapter;
   // A headless run is over when its battle is; a window stays open.
   const bool headless = options.run.headless;
-  swarmbreak::RegisterGamePlay(world, [&app, headless](const swarmbreak::RunSummary& run) {
+  swarmbreak::RegisterGamePlay(world, [&app, headless, runLog](const swarmbreak::RunSummary& run) {
     PrintRunSummary(run);
+    if (runLog) runLog->WriteEnd(run);
     if (headless) app.Quit();
   });
   swarmbreak::RegisterHome(world, services.texts(), services.clock());
