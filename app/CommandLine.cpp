@@ -20,6 +20,8 @@ const char* const kUsage =
     "  --position-log FILE   write a checksum of all positions every frame\n"
     "  --pool-log FILE       write the size of every pool each second of game time\n"
     "  --run-log FILE        write the run's field and hero each game second, and its events\n"
+    "  --balance-report DIR  play many headless autoplay runs per chapter, draw the report in DIR\n"
+    "  --preset NAME         the hero the balance report plays: new (default)\n"
     "  --scene NAME          GamePlay (default), Home, Showcase, TestArena or InterfaceDemo\n"
     "  --chapter N           the campaign chapter the battle plays (default 1)\n"
     "  --tuning FILE         a tuning record to play with instead of the content's\n"
@@ -114,6 +116,10 @@ bool ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::strin
       options.poolLogPath = v;
     } else if (arg == "--run-log" && value(v)) {
       options.runLogPath = v;
+    } else if (arg == "--balance-report" && value(v) && !v.empty()) {
+      options.balanceReportDir = v;
+    } else if (arg == "--preset" && value(v) && v == "new") {
+      options.presets.emplace_back(v);
     } else if (arg == "--profile" && value(v) && !v.empty()) {
       options.profileFolder = v;
     } else if (arg == "--videos" && value(v) && VideoOutcomeNamed(v)) {

@@ -6,6 +6,7 @@
 #include "autoplay/AutoResultFinisher.h"
 #include "autoplay/AutoReviver.h"
 #include "autoplay/AutoplayThumb.h"
+#include "app/BalanceReport.h"
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
 #include "app/GamePlay.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     std::fputs(swarmbreak::kUsage, stdout);
     return 0;
   }
+  if (!options.balanceReportDir.empty()) return swarmbreak::RunBalanceReport(options);
   swarmbreak::GameContent content(options.contentRoot);
   if (options.checkContent) return CheckContent(content);
   if (options.run.headless) engine::Log::SetQuiet(true);
