@@ -98,21 +98,21 @@ void RunLog::WatchChooser() {
 void RunLog::WatchMiniBoss() {
   const SpawnerManager* spawner = SpawnerManager::Instance();
   if (!spawner) return;
-  auto& pools = world_.System<engine::PoolManager>();
-  const engine::Pool* monsters = pools.Find(StringConst::POOL_OPPONENT_NAME);
+  const engine::Pool* monsters = world_.System<engine::PoolManager>().Find(StringConst::POOL_OPPONENT_NAME);
   if (spawner->miniBossCounter > miniBossesSeen_) {
     miniBossesSeen_ = spawner->miniBossCounter;
-    if (monsters && !monsters->spawned().empty()) miniBoss_ = monsters->spawned().back()->ref();
+    if (monsters && !monsters->spawned().empty()) miniBosses_.push_back(monsters->spawned().back()->ref());
     WriteEvent("mini_boss_appear");
   }
-  engine::Entity* boss = world_.Resolve(miniBoss_);
-  if (!boss && miniBoss_ == engine::EntityRef{}) return;
-  const UnitBase* unit = boss ? boss->GetComponent<UnitBase>() : nullptr;
-  const bool onField = boss && monsters && monsters->IsSpawned(*boss);
-  if (onField && unit && unit->IsAlive()) return;
-  // Cleared from the field without dying when the boss comes in.
-  WriteEvent(unit && !unit->IsAlive() ? "mini_boss_die" : "mini_boss_gone");
-  miniBoss_ = {};
+  std::erase_if(miniBosses_, [&](engine::EntityRef ref) {
+    engine::Entity* boss = world_.Resolve(ref);
+    const UnitBase* unit = boss ? boss->GetComponent<UnitBase>() : nullptr;
+    const bool onField = boss && monsters && monsters->IsSpawned(*boss);
+    if (onField && unit && unit->IsAlive()) return false;
+    // Cleared from the field without dying when the boss comes in.
+    WriteEvent(unit && !unit->IsAlive() ? "mini_boss_die" : "mini_boss_gone");
+    return true;
+  });
 }
 
 void RunLog::WritePick(SkillName pick) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/SkillEnums.h"
 #include "engine/core/Entity.h"
@@ -45,7 +46,7 @@ class RunLog : public engine::WorldSystem {
   long nextSecond_ = 0;
   bool chooserUp_ = false;
   int miniBossesSeen_ = 0;
-  engine::EntityRef miniBoss_;
+  std::vector<engine::EntityRef> miniBosses_;  // on the field, not yet seen to die
 };
 
 }  // namespace swarmbreak
