@@ -171,6 +171,16 @@ void DeclareSwitches(CLI::App& app, ProgramOptions& o) {
           "a skill's name"))
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->type_name("NAME");
+  app.add_option("--run-log", o.runLogPath, "write the run's field and hero each game second, and its events")
+      ->type_name("FILE");
+  app.add_option("--balance-report", o.balanceReportDir,
+                 "play many headless autoplay runs per chapter, draw the report in DIR")
+      ->check(kNotEmpty)
+      ->type_name("DIR");
+  app.add_option("--preset", o.presets, "the hero the balance report plays: new (default)")
+      ->check(CLI::IsMember({"new"}))
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->type_name("NAME");
   app.add_flag("--check-content", o.checkContent, "load every authored file, list every fault, exit 1 on any");
 }
 

@@ -29,6 +29,12 @@ struct ProgramOptions {
   std::string positionLogPath;
   // Every game second, the size of each pool, to watch a long run for growth.
   std::string poolLogPath;
+  // Every game second and every event of the run, for the balance report.
+  std::string runLogPath;
+  // The folder the balance report is drawn into; empty: play the game.
+  std::string balanceReportDir;
+  // The hero presets the balance report plays (none: the new player's).
+  std::vector<std::string> presets;
   // The folder of the profile database; empty: the platform's data folder.
   std::string profileFolder;
   // Every rewarded video goes this way; none: the desktop's count-down video.

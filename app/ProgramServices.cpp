@@ -1,5 +1,7 @@
 #include "app/ProgramServices.h"
 
+#include <stdlib.h>
+
 #include "app/CommandLine.h"
 #include "battle/InGameManager.h"
 #include "battle/MainCharacter.h"
@@ -23,14 +25,29 @@ namespace swarmbreak {
 ProgramServices::ProgramServices(const std::filesystem::path& contentRoot)
     : contentRoot_(contentRoot), texts_(contentRoot / "i18n") {}
 
-ProgramServices::~ProgramServices() { Close(); }
+ProgramServices::~ProgramServices() {
+  Close();
+  if (throwawayProfile_.empty()) return;
+  analytics_.reset();
+  store_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(throwawayProfile_, ignored);
+}
+
+std::filesystem::path ProgramServices::ProfileFolder(const ProgramOptions& options) {
+  if (!options.profileFolder.empty()) return options.profileFolder;
+  if (!options.autoplay) return engine::DefaultProfileFolder();
+  std::string pattern = (std::filesystem::temp_directory_path() / "swarmbreak-autoplay-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return engine::DefaultProfileFolder() / "autoplay";
+  throwawayProfile_ = pattern;
+  return throwawayProfile_;
+}
 
 void ProgramServices::Open(const ProgramOptions& options) {
   sound_.Open();
   sound_.LoadClips(contentRoot_ / "sounds");
 
-  const std::filesystem::path folder =
-      options.profileFolder.empty() ? engine::DefaultProfileFolder() : std::filesystem::path(options.profileFolder);
+  const std::filesystem::path folder = ProfileFolder(options);
   auto store = std::make_unique<engine::SqliteStore>(folder);
   analytics_ = std::make_unique<engine::SqliteAnalytics>(store->SharedDatabase(), clock_);
   store_ = std::move(store);

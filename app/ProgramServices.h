@@ -31,7 +31,9 @@ class ProgramServices {
   ProgramServices& operator=(const ProgramServices&) = delete;
 
   // Without a sound device the game plays on silently; the profile that
-  // cannot be opened is reported by the store and kept in memory only.
+  // cannot be opened is reported by the store and kept in memory only. A bot
+  // given no profile plays in a throwaway one: it never spends a player's
+  // stamina nor writes their best times.
   void Open(const ProgramOptions& options);
   // Gives the world its video overlay, starts the videos and gives the sound
   // service its volumes.
@@ -48,7 +50,11 @@ class ProgramServices {
   const engine::Localization& texts() const { return texts_; }
 
  private:
+  std::filesystem::path ProfileFolder(const ProgramOptions& options);
+
   std::filesystem::path contentRoot_;
+  // The bot's own profile when none is named, removed as the program ends.
+  std::filesystem::path throwawayProfile_;
   engine::SoundSystem sound_;
   std::unique_ptr<engine::KeyValueStore> store_;
   engine::SystemWallClock clock_;

@@ -3,6 +3,7 @@
 
 #include "autoplay/AutoCampaignStarter.h"
 #include "autoplay/AutoplayThumb.h"
+#include "app/BalanceReport.h"
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
 #include "app/GamePlay.h"
@@ -11,6 +12,7 @@
 #include "demos/InterfaceDemo.h"
 #include "app/PoolLog.h"
 #include "app/PositionLog.h"
+#include "app/RunLog.h"
 #include "app/ProgramServices.h"
 #include "app/RunAssists.h"
 #include "demos/Showcase.h"
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
     std::fputs(swarmbreak::Usage().c_str(), stdout);
     return 0;
   }
+  if (!options.balanceReportDir.empty()) return swarmbreak::RunBalanceReport(options);
   swarmbreak::GameContent content(options.contentRoot);
   if (options.checkContent) return CheckContent(content);
   if (!swarmbreak::CheckChapter(options, content.ChapterCount(), error)) {
@@ -98,6 +101,11 @@ int main(int argc, char** argv) {
   if (!options.positionLogPath.empty() && !world.System<swarmbreak::PositionLog>().Open(options.positionLogPath))
     return 1;
   if (!options.poolLogPath.empty() && !world.System<swarmbreak::PoolLog>().Open(options.poolLogPath)) return 1;
+  swarmbreak::RunLog* runLog = nullptr;
+  if (!options.runLogPath.empty()) {
+    runLog = &world.System<swarmbreak::RunLog>();
+    if (!runLog->Open(options.runLogPath)) return 1;
+  }
   if (options.autoplay) app.SetInputScript(swarmbreak::AutoplayThumb{});
   if (!swarmbreak::RunAssists::Add(world, app.assists(), error)) {
     std::fprintf(stderr, "swarmbreak: %s\n", error.c_str());
@@ -120,8 +128,9 @@ int main(int argc, char** argv) {
   // window stays open unless told.
   const int runsWanted = options.runs > 0 ? options.runs : headless ? 1 : 0;
   int runsPlayed = 0;
-  swarmbreak::RegisterGamePlay(world, [&app, runsWanted, &runsPlayed](const swarmbreak::RunSummary& run) {
+  swarmbreak::RegisterGamePlay(world, [&app, runsWanted, &runsPlayed, runLog](const swarmbreak::RunSummary& run) {
     PrintRunSummary(run);
+    if (runLog) runLog->WriteEnd(run);
     if (runsWanted > 0 && ++runsPlayed >= runsWanted) app.Quit();
   });
   swarmbreak::RegisterLoading(world);

@@ -204,7 +204,9 @@ engine::Entity* SpawnerManager::SpawnMonster(const engine::TemplateRef& prefab, 
   if (!monster) return nullptr;
   GameDynamicData::hpMonster = hp;
   GameDynamicData::mSpeedMonster = mSpeed;
-  return world().System<engine::PoolManager>().Spawn(StringConst::POOL_OPPONENT_NAME, *monster, at, 0);
+  engine::Entity* spawned = world().System<engine::PoolManager>().Spawn(StringConst::POOL_OPPONENT_NAME, *monster, at, 0);
+  if (spawned) ++monstersSpawned;
+  return spawned;
 }
 
 int SpawnerManager::GetAttack(int monsterId) {

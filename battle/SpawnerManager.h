@@ -56,6 +56,7 @@ class SpawnerManager : public Singleton<SpawnerManager> {
   bool IsCombatBoss = false;
   engine::EntityRef mainCharacter;
   int miniBossCounter = 0;
+  int monstersSpawned = 0;  // every monster, mini-boss and boss placed so far
   int bossCounter = 0;
   float lastTimeTrackBoss = 1;
   float lastTimeTrackMiniBoss = 1;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,7 +49,9 @@ TEST_F(GameConfig, AMissingRecordIsMadeWithTheDefaultsAndSurvivesSceneLoads) {
   EXPECT_EQ(config.ExpLevel[98], 21075);
 }
 
-TEST_F(GameConfig, TheAuthoredRecordNamesEveryFieldWithItsDefault) {
+// The shipped record is the balance the report measures: its numbers may
+// differ from the defaults, but it names every field.
+TEST_F(GameConfig, TheAuthoredRecordNamesEveryField) {
   GameConfigData& config = Config();
   config.StartHp = 1;
   config.ExpLevel.assign(99, 1);
@@ -56,10 +59,11 @@ TEST_F(GameConfig, TheAuthoredRecordNamesEveryFieldWithItsDefault) {
   engine::LogCapture log;
   ASSERT_TRUE(GameConfigReader::Load(config, fs::path(SWARMBREAK_CONTENT_DIR) / GameConfigData::RecordPath));
   EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
-  const GameConfigData defaults;
-  EXPECT_EQ(config.StartHp, defaults.StartHp);
-  EXPECT_EQ(config.ExpLevel, defaults.ExpLevel);
-  EXPECT_EQ(config.DefaultSkill, defaults.DefaultSkill);
+  EXPECT_NE(config.StartHp, 1);
+  ASSERT_EQ(config.ExpLevel.size(), 99u);
+  EXPECT_NE(config.ExpLevel, std::vector<int>(99, 1));
+  EXPECT_TRUE(std::is_sorted(config.ExpLevel.begin(), config.ExpLevel.end()));
+  EXPECT_EQ(config.DefaultSkill, SkillName::PISTOL);
 }
 
 TEST_F(GameConfig, BadFieldsAreReportedWithFileAndFieldAndSkipped) {
