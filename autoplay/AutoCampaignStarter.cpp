@@ -1,11 +1,16 @@
 #include "autoplay/AutoCampaignStarter.h"
 
+#include <algorithm>
+
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "home/CampaignPopupUI.h"
 #include "home/UIManagerHome.h"
+#include "progression/ChapterChestClaims.h"
+#include "progression/ChapterLevelData.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
+#include "progression/PatrolRewards.h"
 
 namespace swarmbreak {
 namespace {
@@ -44,7 +49,26 @@ void AutoCampaignStarter::AfterRoutines() {
   }
   waiting_ = false;
   think_.Reset();
+  CollectRewards();
   campaign->btnStart->Click();
+}
+
+// Chests in their order, each one as its claim button would; patrol only
+// when waiting longer would earn nothing more.
+void AutoCampaignStarter::CollectRewards() {
+  if (auto claims = ChapterChestClaims::OfGame()) {
+    while (const ChapterLevelData* chapter = claims->GetChapterDataByProgressCollectReward()) {
+      auto next = std::find_if(chapter->chapterChests.begin(), chapter->chapterChests.end(),
+                               [&](const ChapterChest& chest) { return claims->IsClaimable(chest); });
+      if (next == chapter->chapterChests.end() ||
+          claims->ClaimChest(*next) == ChapterChestClaims::Claim::Refused)
+        break;
+    }
+  }
+  PlayerSaveData& profile = GameData::Instance()->playerData->saveData;
+  if (auto patrol = PatrolRewards::OfGame();
+      patrol && profile.IsActivePatrol() && profile.IsPatrolFull() && profile.AllowCollectPatrol())
+    patrol->CollectPatrol(false);
 }
 
 }  // namespace swarmbreak
