@@ -1,13 +1,18 @@
 #include "autoplay/AutoCampaignStarter.h"
 
 #include "autoplay/AutoOutfitter.h"
+#include <algorithm>
+
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "home/CampaignPopupUI.h"
 #include "home/UIManagerHome.h"
+#include "progression/ChapterChestClaims.h"
+#include "progression/ChapterLevelData.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 #include "progression/GameSystem.h"
+#include "progression/PatrolRewards.h"
 
 namespace swarmbreak {
 namespace {
@@ -46,11 +51,31 @@ void AutoCampaignStarter::AfterRoutines() {
   }
   waiting_ = false;
   think_.Reset();
+  // The rewards first: their gold pays for the enchanting.
+  CollectRewards();
   GameData& data = *GameData::Instance();
   if (GameSystem* system = GameSystem::Instance(); system && system->equipmentSystem && data.staticData)
     AutoOutfitter::Outfit(*data.playerData, *system->equipmentSystem, data.staticData->items,
                           data.staticData->raritiesData);
   campaign->btnStart->Click();
+}
+
+// Chests in their order, each one as its claim button would; patrol only
+// when waiting longer would earn nothing more.
+void AutoCampaignStarter::CollectRewards() {
+  if (auto claims = ChapterChestClaims::OfGame()) {
+    while (const ChapterLevelData* chapter = claims->GetChapterDataByProgressCollectReward()) {
+      auto next = std::find_if(chapter->chapterChests.begin(), chapter->chapterChests.end(),
+                               [&](const ChapterChest& chest) { return claims->IsClaimable(chest); });
+      if (next == chapter->chapterChests.end() ||
+          claims->ClaimChest(*next) == ChapterChestClaims::Claim::Refused)
+        break;
+    }
+  }
+  PlayerSaveData& profile = GameData::Instance()->playerData->saveData;
+  if (auto patrol = PatrolRewards::OfGame();
+      patrol && profile.IsActivePatrol() && profile.IsPatrolFull() && profile.AllowCollectPatrol())
+    patrol->CollectPatrol(false);
 }
 
 }  // namespace swarmbreak

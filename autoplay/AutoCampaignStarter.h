@@ -12,8 +12,9 @@ class World;
 namespace swarmbreak {
 
 // Plays the home screens for the autoplay: on the campaign screen, after a
-// look, it wears and enchants its best gear and presses Play for the selected
-// chapter, spending stamina as a player does. Without the stamina for a run it waits on the home screen for
+// look, it claims every chapter chest it has earned, collects patrol once
+// the idle rewards are full, wears and enchants its best gear, then presses
+// Play for the selected chapter, spending stamina as a player does. Without the stamina for a run it waits on the home screen for
 // the refill, telling `outOfStamina` once per wait how long the next point is.
 class AutoCampaignStarter : public engine::WorldSystem {
  public:
@@ -29,6 +30,8 @@ class AutoCampaignStarter : public engine::WorldSystem {
   static constexpr float kThinkSeconds = 1.5f;
 
  private:
+  static void CollectRewards();
+
   engine::World& world_;
   OutOfStamina outOfStamina_;
   ThinkTime think_{kThinkSeconds};

@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "home/ClickSound.h"
 #include "home/UIManagerHome.h"
+#include "shell/AlertPanel.h"
+#include "progression/ChapterChestClaims.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 #include "progression/GameSystem.h"
@@ -35,6 +37,8 @@ void CampaignPopupUI::Fields(engine::FieldList<CampaignPopupUI>& f) {
   f.Field("goMainPanel", &CampaignPopupUI::goMainPanel).Field("goChestPanel", &CampaignPopupUI::goChestPanel);
   f.Field("btnStart", &CampaignPopupUI::btnStart).Field("btnSelectChapter", &CampaignPopupUI::btnSelectChapter);
   f.Field("btnChapterChest", &CampaignPopupUI::btnChapterChest).Field("btnPatrol", &CampaignPopupUI::btnPatrol);
+  f.Field("btnCloseChest", &CampaignPopupUI::btnCloseChest);
+  f.Field("goChestBadge", &CampaignPopupUI::goChestBadge).Field("goPatrolBadge", &CampaignPopupUI::goPatrolBadge);
 }
 
 void CampaignPopupUI::Awake() {
@@ -52,21 +56,62 @@ void CampaignPopupUI::Awake() {
   if (btnPatrol)
     btnPatrol->AddListener([this] {
       PlayClickSound();
-      if (manager) manager->Open(PopupType::PATROL, false);
+      OpenPatrol();
     });
-  // The chapter chests have no screen of their own yet.
   if (btnChapterChest)
-    btnChapterChest->AddListener([] {
+    btnChapterChest->AddListener([this] {
       PlayClickSound();
-      UIManagerHome::ShowComingSoon();
+      ShowChestPanel(true);
     });
+  if (btnCloseChest)
+    btnCloseChest->AddListener([this] {
+      PlayClickSound();
+      ShowChestPanel(false);
+    });
+}
+
+void CampaignPopupUI::OpenPatrol() {
+  GameData* data = GameData::Instance();
+  if (!data || !data->playerData || !manager) return;
+  if (data->playerData->saveData.IsActivePatrol()) return manager->Open(PopupType::PATROL, true);
+  if (AlertPanel* alert = AlertPanel::Instance())
+    alert->ShowNotice(engine::Localization::Text(STR_REQUIRE_CLEAR_LEVEL) +
+                          std::to_string(data->playerData->saveData.PatrolStartLevel() - 1),
+                      nullptr);
+}
+
+// The home screen hides its footer while the chest panel is up.
+void CampaignPopupUI::ShowChestPanel(bool show) {
+  if (goMainPanel) goMainPanel->SetActive(!show);
+  if (goChestPanel) goChestPanel->SetActive(show);
+  EventDispatcher::Instance().PostEvent(EventID::USER_OPEN_CHAPTER_CHEST, this, EventParam{!show});
+}
+
+void CampaignPopupUI::ShowBadges() {
+  auto claims = ChapterChestClaims::OfGame();
+  if (goChestBadge) goChestBadge->SetActive(claims && claims->HasClaimable());
+  GameData* data = GameData::Instance();
+  if (goPatrolBadge)
+    goPatrolBadge->SetActive(data && data->playerData && data->playerData->saveData.IsActivePatrol() &&
+                             data->playerData->saveData.IsPatrolFull());
+}
+
+engine::Routine CampaignPopupUI::RefreshBadges() {
+  for (;;) {
+    ShowBadges();
+    co_await engine::WaitRealMs(1000);
+  }
 }
 
 void CampaignPopupUI::OnEnable() {
   EventDispatcher::Instance().RegisterListener(EventID::UPDATE_CAMPAIGN_UI, this, &CampaignPopupUI::OnUpdateCampaign);
+  StartRoutine(RefreshBadges());
 }
 
-void CampaignPopupUI::OnDisable() { EventDispatcher::Instance().RemoveListeners(this); }
+void CampaignPopupUI::OnDisable() {
+  EventDispatcher::Instance().RemoveListeners(this);
+  StopAllRoutines();
+}
 
 void CampaignPopupUI::Open() {
   PopupUI::Open();

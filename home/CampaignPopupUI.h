@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/EventParam.h"
+#include "engine/core/Routine.h"
 #include "shell/PopupUI.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ class CampaignPopupUI : public PopupUI {
   static constexpr std::string_view STR_SURVIVE_TIME = "Home/SurviveTime";
   static constexpr std::string_view STR_RESULT_WIN = "Home/CompletedMission";
   static constexpr std::string_view STR_RESULT_LOSE = "Home/Defeated";
+  static constexpr std::string_view STR_REQUIRE_CLEAR_LEVEL = "Home/RequireClearLevel";
 
   static void Fields(engine::FieldList<CampaignPopupUI>& f);
 
@@ -47,8 +49,15 @@ class CampaignPopupUI : public PopupUI {
   engine::Button* btnSelectChapter = nullptr;
   engine::Button* btnChapterChest = nullptr;
   engine::Button* btnPatrol = nullptr;
+  engine::Button* btnCloseChest = nullptr;
+  engine::Entity* goChestBadge = nullptr;
+  engine::Entity* goPatrolBadge = nullptr;
 
  private:
+  void OpenPatrol();
+  void ShowChestPanel(bool show);
+  void ShowBadges();
+  engine::Routine RefreshBadges();
   void ShowSurvival();
   void OnUpdateCampaign(engine::Component*, const EventParam&) { ShowSurvival(); }
 };

@@ -10,7 +10,11 @@
 #include "home/InventoryUI_v2.h"
 #include "home/ItemInformationPopupUI.h"
 #include "home/ItemInventory.h"
+#include "home/ChapterChestPopup.h"
+#include "home/GroupItemRewardPopup.h"
+#include "home/ItemChapterChest.h"
 #include "home/MenuPopup.h"
+#include "home/PatrolPopupUI.h"
 #include "home/SelectChapterPopupUI.h"
 #include "home/SlotGearUI.h"
 #include "home/UIManagerHome.h"
@@ -25,6 +29,10 @@ void RegisterHomeComponents() {
   registry.Add<MenuPopup>("MenuPopup");
   registry.Add<CampaignPopupUI>("CampaignPopupUI");
   registry.Add<SelectChapterPopupUI>("SelectChapterPopupUI");
+  registry.Add<ChapterChestPopup>("ChapterChestPopup");
+  registry.Add<ItemChapterChest>("ItemChapterChest");
+  registry.Add<PatrolPopupUI>("PatrolPopupUI");
+  registry.Add<GroupItemRewardPopup>("GroupItemRewardPopup");
   registry.Add<BuyStaminaPopup>("BuyStaminaPopup");
   registry.Add<BannersSnap>("BannersSnap");
   registry.Add<BgLooping>("BgLooping");

@@ -91,11 +91,23 @@ void PlayerSaveData::LoadSavedData() {
           std::max(config_.MaxChapter + 1, 1));
   LoadInt(PrefsKey::PLAYER_ACCOUNT_LEVEL, AccountLevel, config_.StartAccountLevel, 1, kIntMax);
   LoadInt(PrefsKey::PLAYER_ACCOUNT_EXP, AccountExp, 0, 0, kIntMax);
-  LoadInt(PrefsKey::PLAYER_COLLECT_CHAPTER_CHEST, CollectChapterChestProgress, 0, 0, kIntMax);
+  // No chest is claimed in a chapter not yet unlocked.
+  LoadInt(PrefsKey::PLAYER_COLLECT_CHAPTER_CHEST, CollectChapterChestProgress, 0, 0, BestChapterLevel * 100 + 99);
   LoadDecimal(PrefsKey::PLAYER_LAST_TIME_PATROL, LastTimePatrolCollect);
+  LoadPatrolStart();
   LoadDecimal(PrefsKey::PLAYER_TIME_MINE_STAMINA, TimeFinishMineStamina);
   // Full stamina does not refill, whatever refill time the profile holds.
   if (IsMineStamina() && GetNumber(Currency::STAMINA) >= config_.MaxStamina) EndMineStamina();
+}
+
+// A last claim in the future (a clock that was set ahead) would hold the
+// rewards back for as long as it lies ahead; it counts from now instead.
+void PlayerSaveData::LoadPatrolStart() {
+  const int64_t now = clock_.UtcMilliseconds();
+  if (LastTimePatrolCollect > now) {
+    ReportMended(PrefsKey::PLAYER_LAST_TIME_PATROL, "last patrol claim in the future, counted from now");
+    LastTimePatrolCollect = now;
+  }
 }
 
 // Inside a list the unit is the item: every item that reads is kept, and only
@@ -511,5 +523,39 @@ void PlayerSaveData::SetBestTimeSurvive(int chapter, int time) {
 void PlayerSaveData::CreateArraySurviveTime() { ChapterSurviveTime.assign(std::max(config_.MaxChapter, 0), 0); }
 
 void PlayerSaveData::Post(EventID id, EventParam param) { EventDispatcher::Instance().PostEvent(id, sender_, param); }
+
+// ---- Patrol -----------------------------------------------------------------
+
+namespace {
+constexpr int64_t kPatrolClaimGapMs = 10 * 60 * 1000;
+constexpr int64_t kMinuteMs = 60 * 1000;
+constexpr int64_t kQuickPatrolStamina = 15;
+}  // namespace
+
+int PlayerSaveData::PatrolStartLevel() const { return config_.PatrolStartLevel; }
+
+bool PlayerSaveData::IsActivePatrol() const { return BestChapterLevel >= config_.PatrolStartLevel; }
+
+bool PlayerSaveData::AllowCollectPatrol() const {
+  return LastTimePatrolCollect == -1 || clock_.UtcMilliseconds() - LastTimePatrolCollect > kPatrolClaimGapMs;
+}
+
+bool PlayerSaveData::IsPatrolFull() const {
+  return LastTimePatrolCollect == -1 ||
+         clock_.UtcMilliseconds() - LastTimePatrolCollect >= int64_t{config_.PatrolMaxAfkTimeMinutes} * kMinuteMs;
+}
+
+bool PlayerSaveData::CanPatrol() {
+  return QuickPatrolCount > 0 && GetNumber(Currency::STAMINA) >= kQuickPatrolStamina;
+}
+
+int PlayerSaveData::GetCurrentTimeReward(bool isQuick) const {
+  if (isQuick) return config_.PatrolQuickPatrolTimeMinutes;
+  if (LastTimePatrolCollect == -1) return config_.PatrolFirstRewardTimeMinutes;
+  const int64_t elapsed = clock_.UtcMilliseconds() - LastTimePatrolCollect;
+  return static_cast<int>(std::clamp<int64_t>(elapsed / kMinuteMs, 0, config_.PatrolMaxAfkTimeMinutes));
+}
+
+void PlayerSaveData::ResetPatrolTimming() { LastTimePatrolCollect = clock_.UtcMilliseconds(); }
 
 }  // namespace swarmbreak

@@ -103,6 +103,21 @@ class PlayerSaveData {
   // True, once, when the store held no profile at all: the player starts now.
   bool TakeNewPlayer() { return std::exchange(isNewPlayer_, false); }
 
+  // Patrol: idle time earns rewards from the first claim on, up to the idle
+  // cap; the first claim pays a fixed block. Time is the real-world clock.
+  int PatrolStartLevel() const;
+  bool IsActivePatrol() const;
+  // Never claimed, or more than ten minutes since the last claim. A clock set
+  // back before the last claim allows nothing until it passes it again.
+  bool AllowCollectPatrol() const;
+  // The rewards waiting have stopped growing: the first claim's block, or
+  // the idle cap reached since the last claim.
+  bool IsPatrolFull() const;
+  bool CanPatrol();
+  // The idle minutes a claim pays now: never negative, never past the cap.
+  int GetCurrentTimeReward(bool isQuick) const;
+  void ResetPatrolTimming();
+
   // The worn items followed by the bag, rebuilt on every read.
   const EquipmentList& ListEquipments();
 
@@ -129,6 +144,7 @@ class PlayerSaveData {
   void LoadEquipmentList(std::string_view key, EquipmentList& list);
   void LoadSurviveTimes();
   void LoadCurrencies();
+  void LoadPatrolStart();
   // A stored number outside [lowest, highest] is brought inside and reported.
   void LoadInt(std::string_view key, int& field, int fallback, int lowest, int highest);
   void LoadDecimal(std::string_view key, int64_t& field);

@@ -10,6 +10,7 @@
 #include "app/GameContent.h"
 #include "app/GamePlay.h"
 #include "app/Home.h"
+#include "common/Extensions.h"
 #include "common/GameConfigData.h"
 #include "common/GameStaticData.h"
 #include "engine/i18n/Localization.h"
@@ -35,6 +36,10 @@
 #include "home/ItemInventory.h"
 #include "home/SlotGearUI.h"
 #include "home/UserBagPopupUI.h"
+#include "home/ChapterChestPopup.h"
+#include "home/GroupItemRewardPopup.h"
+#include "home/ItemChapterChest.h"
+#include "home/PatrolPopupUI.h"
 #include "home/MenuPopup.h"
 #include "home/SelectChapterPopupUI.h"
 #include "home/UIManagerHome.h"
@@ -113,6 +118,7 @@ class HomeScreens : public engine::testing::TestWorld {
   int64_t Stamina() { return profile().GetNumber(Currency::STAMINA); }
   void SetStamina(int64_t amount) { profile().AddCurrency(Currency::STAMINA, amount - Stamina()); }
   static bool Shown(const engine::Component* c) { return c && c->entity().activeInHierarchy(); }
+  static bool Shown(const engine::Entity* e) { return e && e->activeInHierarchy(); }
   const std::string& AlertText() { return AlertPanel::Instance()->txtNoticeContent->text; }
   bool AlertShown() { return AlertPanel::Instance()->goNotice->activeSelf(); }
   void NoErrorsLogged() {
@@ -309,8 +315,7 @@ TEST_F(HomeScreens, AWatchedVideoGivesFiveStamina) {
 
 TEST_F(HomeScreens, ButtonsOfScreensStillToComeSayComingSoon) {
   Load();
-  for (engine::Button* button : {menu->btnShop, menu->btnChallenges, menu->btnTalent, menu->btnBuyGold,
-                                 campaign->btnPatrol, campaign->btnChapterChest}) {
+  for (engine::Button* button : {menu->btnShop, menu->btnChallenges, menu->btnTalent, menu->btnBuyGold}) {
     AlertPanel::Instance()->goNotice->SetActive(false);
     button->Click();
     EXPECT_TRUE(AlertShown()) << button->entity().name();
@@ -318,6 +323,76 @@ TEST_F(HomeScreens, ButtonsOfScreensStillToComeSayComingSoon) {
     EXPECT_EQ(home->curPopup, PopupType::CAMPAIGN);
     EXPECT_TRUE(Shown(campaign));
   }
+}
+
+TEST_F(HomeScreens, ChestsAreClaimedInOrderFromTheCampaignPanel) {
+  DrawOnPhoneScreen(1080, 1920);
+  profile().SetBestTimeSurvive(1, 310);
+  Load();
+  Advance(1.1);
+  EXPECT_TRUE(campaign->goChestBadge->activeSelf());
+  campaign->btnChapterChest->Click();
+  Advance(0.5);
+  auto* panel = world.FindObjectOfType<ChapterChestPopup>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(Shown(campaign->goMainPanel));
+  EXPECT_FALSE(Shown(menu->goFooter)) << "the footer steps aside for the chests";
+  ASSERT_EQ(panel->items.size(), 3u);
+  EXPECT_TRUE(Shown(panel->items[0]->btnClaim));
+  EXPECT_FALSE(panel->items[1]->btnClaim->interactable) << "the second waits for the first";
+  EXPECT_FALSE(Shown(panel->items[2]->btnClaim));
+  EXPECT_FALSE(Shown(panel->items[2]->goComplete));
+  Frames(2);
+  KeepPicture("chests.png");
+
+  const int64_t gems = profile().GetNumber(Currency::GEM);
+  panel->items[0]->btnClaim->Click();
+  EXPECT_EQ(profile().GetNumber(Currency::GEM), gems + 30);
+  EXPECT_TRUE(Shown(panel->items[0]->goComplete));
+  EXPECT_TRUE(panel->items[1]->btnClaim->interactable);
+  Frames(2);
+  KeepPicture("chests_claimed.png");
+  campaign->btnCloseChest->Click();
+  Advance(0.1);
+  EXPECT_TRUE(Shown(campaign->goMainPanel));
+  EXPECT_TRUE(Shown(menu->goFooter));
+}
+
+TEST_F(HomeScreens, PatrolPaysTheTimeAwayOnceTheClockMovesOn) {
+  DrawOnPhoneScreen(1080, 1920);
+  Load();
+  campaign->btnPatrol->Click();
+  EXPECT_EQ(AlertText(), "Require Clear Level1");
+  AlertPanel::Instance()->goNotice->SetActive(false);
+
+  profile().BestChapterLevel = 2;
+  profile().ResetPatrolTimming();
+  clock.Advance(5h);
+  campaign->btnPatrol->Click();
+  Advance(1.1);
+  ASSERT_EQ(home->curPopup, PopupType::PATROL);
+  auto* patrol = world.FindObjectOfType<PatrolPopupUI>();
+  ASSERT_NE(patrol, nullptr);
+  EXPECT_TRUE(patrol->btnClaim->interactable);
+  clock.Advance(1min);
+  Advance(1.1);
+  EXPECT_EQ(patrol->tmpTime->text, Extensions::MinToHoursString(301)) << "the rewards tick up";
+  KeepPicture("patrol.png");
+
+  const int64_t gold = profile().GetNumber(Currency::GOLD);
+  patrol->btnClaim->Click();
+  Advance(0.5);
+  const int goldPerMinute = GameData::Instance()->staticData->GetChapterLevel(2)->afkEarningGoldPerMin;
+  EXPECT_EQ(profile().GetNumber(Currency::GOLD), gold + 301 * goldPerMinute) << "at the best chapter's rate";
+  ASSERT_EQ(home->curPopup, PopupType::GROUP_ITEM_REWARD);
+  Frames(2);
+  KeepPicture("patrol_rewards.png");
+  world.FindObjectOfType<GroupItemRewardPopup>()->btnClose->Click();
+  Advance(0.5);
+  EXPECT_EQ(home->curPopup, PopupType::CAMPAIGN);
+  campaign->btnPatrol->Click();
+  Advance(0.5);
+  EXPECT_FALSE(patrol->btnClaim->interactable) << "ten minutes between claims";
 }
 
 TEST_F(HomeScreens, ANonsenseProfileStillOpensHome) {
