@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace swarmbreak {
 namespace {
 
@@ -17,19 +19,26 @@ TEST(GachaRevealFlowTest, TenCardsComeOneAfterAnotherThenTheGridOfTen) {
   flow.Start(10);
   EXPECT_EQ(flow.CardShown(), -1);  // the chest opens first
   EXPECT_FALSE(flow.CanSkip());
-  Play(flow, GachaRevealFlow::kOpenMs + kFrame);
-  ASSERT_EQ(flow.CardShown(), 0);
-  EXPECT_TRUE(flow.CanSkip());
 
-  // Each card hands over about 4.2 s after it came out, 0.2 s before the next.
-  for (int card = 1; card < 10; ++card) {
-    Play(flow, 4200 - 2 * kFrame);
-    EXPECT_EQ(flow.CardShown(), card - 1);
-    Play(flow, GachaRevealFlow::kOpenMs + 3 * kFrame);
-    EXPECT_EQ(flow.CardShown(), card);
+  // When each card comes out, and when the grid starts.
+  std::vector<float> cardAt;
+  float gridAt = -1;
+  float now = 0;
+  while (!flow.IsGrid() && now < 60000) {
+    flow.Tick(kFrame);
+    now += kFrame;
+    if (flow.CardShown() == static_cast<int>(cardAt.size())) {
+      cardAt.push_back(now);
+      EXPECT_TRUE(flow.CanSkip());
+    }
   }
-  Play(flow, 4200 + kFrame);
-  ASSERT_TRUE(flow.IsGrid());
+  gridAt = now;
+  ASSERT_EQ(cardAt.size(), 10u);
+  EXPECT_NEAR(cardAt[0], GachaRevealFlow::kOpenMs, kFrame);
+  // Each card hands over 4.2 s after it came out, and the next comes 0.2 s later.
+  for (size_t i = 1; i < cardAt.size(); ++i) EXPECT_NEAR(cardAt[i] - cardAt[i - 1], 4400, 2 * kFrame) << i;
+  EXPECT_NEAR(gridAt - cardAt.back(), 4200, 2 * kFrame);
+
   EXPECT_FALSE(flow.IsEndReward());
   Play(flow, 10 * GachaRevealFlow::kCellMs + kFrame);
   EXPECT_EQ(flow.CellsShown(), 10);
