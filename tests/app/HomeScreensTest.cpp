@@ -300,14 +300,24 @@ TEST_F(HomeScreens, AWatchedVideoGivesFiveStamina) {
 
 TEST_F(HomeScreens, ButtonsOfScreensStillToComeSayComingSoon) {
   Load();
-  for (engine::Button* button : {menu->btnShop, menu->btnBag, menu->btnChallenges, menu->btnTalent, menu->btnBuyGold,
-                                 campaign->btnPatrol, campaign->btnChapterChest}) {
+  for (engine::Button* button :
+       {menu->btnBag, menu->btnChallenges, menu->btnTalent, campaign->btnPatrol, campaign->btnChapterChest}) {
     AlertPanel::Instance()->goNotice->SetActive(false);
     button->Click();
     EXPECT_TRUE(AlertShown()) << button->entity().name();
     EXPECT_EQ(AlertText(), "Comming Soon");
     EXPECT_EQ(home->curPopup, PopupType::CAMPAIGN);
     EXPECT_TRUE(Shown(campaign));
+  }
+}
+
+TEST_F(HomeScreens, TheShopOpensFromTheFooterShopAndBuyButtons) {
+  Load();
+  for (engine::Button* button : {menu->btnShop, menu->btnBuyGem, menu->btnBuyGold}) {
+    home->Open(PopupType::CAMPAIGN, false);
+    button->Click();
+    EXPECT_EQ(home->curPopup, PopupType::SHOP) << button->entity().name();
+    EXPECT_FALSE(AlertShown()) << button->entity().name();
   }
 }
 
