@@ -16,9 +16,10 @@
 namespace swarmbreak {
 namespace {
 
-// The selected tab's button stands out; the others are dimmed.
-const engine::Color kTabSelected = engine::Color::White();
-const engine::Color kTabIdle{0.55f, 0.6f, 0.7f, 1.0f};
+// The selected tab's button stands out, larger and in gold; the others stay slate.
+constexpr float kTabSelectedScale = 1.08f;
+const engine::Color kTabSelected{0.88f, 0.6f, 0.17f, 1.0f};
+const engine::Color kTabIdle{0.25f, 0.33f, 0.5f, 1.0f};
 
 }  // namespace
 
@@ -78,7 +79,12 @@ void ShopPopupUI::SelectTab(Tab tab) {
 
 void ShopPopupUI::ShowTab(engine::Button* button, bool selected) {
   if (!button) return;
-  if (auto* face = button->entity().GetComponent<engine::Image>()) face->color = selected ? kTabSelected : kTabIdle;
+  const float scale = selected ? kTabSelectedScale : 1.0f;
+  button->entity().transform().SetLocalScale({scale, scale, 1});
+  std::vector<engine::Image*> parts;
+  button->entity().GetComponentsInChildren(parts, true);
+  for (engine::Image* part : parts)
+    if (part->entity().name() == "Face") part->color = selected ? kTabSelected : kTabIdle;
 }
 
 void ShopPopupUI::BuildRows() {
