@@ -10,6 +10,8 @@
 #include "engine/platform/DesktopRewardedVideo.h"
 #include "engine/platform/ProfileFolder.h"
 #include "engine/platform/SdlHaptics.h"
+#include "engine/platform/PurchaseLedger.h"
+#include "engine/platform/ScriptedPurchaseService.h"
 #include "engine/platform/ScriptedRewardedVideo.h"
 #include "engine/platform/SqliteAnalytics.h"
 #include "engine/storage/SqliteStore.h"
@@ -17,10 +19,18 @@
 #include "progression/GameData.h"
 #include "shell/RootScene.h"
 #include "shell/SoundController.h"
+#include "store/InAppPurchases.h"
 #include "store/InitializeAD.h"
 #include "store/RewardedAdService.h"
 
 namespace swarmbreak {
+namespace {
+
+// The gem packs as the desktop store sells them.
+const std::vector<engine::Product> kGemProducts = {
+    {"gem.package.1", "0.99"}, {"gem.package.2", "2.99"}, {"gem.package.3", "4.99"}, {"gem.package.4", "19.99"}};
+
+}  // namespace
 
 ProgramServices::ProgramServices(const std::filesystem::path& contentRoot)
     : contentRoot_(contentRoot), texts_(contentRoot / "i18n") {}
@@ -50,6 +60,9 @@ void ProgramServices::Open(const ProgramOptions& options) {
   const std::filesystem::path folder = ProfileFolder(options);
   auto store = std::make_unique<engine::SqliteStore>(folder);
   analytics_ = std::make_unique<engine::SqliteAnalytics>(store->SharedDatabase(), clock_);
+  ledger_ = std::make_unique<engine::PurchaseLedger>(store->SharedDatabase());
+  purchases_ = std::make_unique<engine::ScriptedPurchaseService>(kGemProducts, *ledger_, clock_);
+  InAppPurchases::UsePurchases(purchases_.get());
   store_ = std::move(store);
   SoundController::UseServices(&sound_, store_.get());
   GameData::UseSources({store_.get(), &clock_, contentRoot_});
@@ -75,6 +88,9 @@ void ProgramServices::Attach(engine::World& world) {
   engine::Entity* ads = world.CreateEntity("InitializeAD");
   ads->SetSurvivesSceneLoad(true);
   ads->AddComponent<InitializeAD>();
+  engine::Entity* purchases = world.CreateEntity("InAppPurchases");
+  purchases->SetSurvivesSceneLoad(true);
+  purchases->AddComponent<InAppPurchases>();
   auto& overlay = world.System<engine::RewardedVideoOverlay>();
   if (desktop_)
     overlay.Play(*desktop_);
@@ -88,6 +104,7 @@ bool ProgramServices::Close() {
   closed_ = true;
   InGameManager::UseAnalytics(nullptr);
   RewardedAdService::UseVideos(nullptr);
+  InAppPurchases::UsePurchases(nullptr);
   MainCharacter::UseHaptics(nullptr);
   haptics_.reset();
   sound_.Close();

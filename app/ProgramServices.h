@@ -10,6 +10,8 @@ namespace engine {
 class AnalyticsService;
 class DesktopRewardedVideo;
 class KeyValueStore;
+class PurchaseLedger;
+class PurchaseService;
 class RewardedVideoService;
 class SdlHaptics;
 class World;
@@ -22,7 +24,7 @@ struct ProgramOptions;
 // The outside services the program plays on, opened at start and handed to
 // the game's own services: the sound device with the game's clips, the
 // profile store with its analytics table, the real-world clock, the rewarded
-// videos, the device's vibration and the texts of the chosen language.
+// videos, the gem packs' store, the device's vibration and the texts of the chosen language.
 class ProgramServices {
  public:
   explicit ProgramServices(const std::filesystem::path& contentRoot);
@@ -59,6 +61,9 @@ class ProgramServices {
   std::unique_ptr<engine::KeyValueStore> store_;
   engine::SystemWallClock clock_;
   std::unique_ptr<engine::AnalyticsService> analytics_;
+  // The desktop store: every purchase is paid at once, on the profile's ledger.
+  std::unique_ptr<engine::PurchaseLedger> ledger_;
+  std::unique_ptr<engine::PurchaseService> purchases_;
   std::unique_ptr<engine::RewardedVideoService> videos_;
   // The same service when it is the desktop's, which the overlay draws.
   engine::DesktopRewardedVideo* desktop_ = nullptr;

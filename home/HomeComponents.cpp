@@ -4,6 +4,12 @@
 #include "home/BannersSnap.h"
 #include "home/BgLooping.h"
 #include "home/BuyStaminaPopup.h"
+#include "home/GachaItemResultUI.h"
+#include "home/GachaRewardItemMini.h"
+#include "home/ItemGemPack.h"
+#include "home/ItemShopGacha.h"
+#include "home/ItemShopStandard.h"
+#include "home/ShopPopupUI.h"
 #include "home/CampaignPopupUI.h"
 #include "home/EquipmentInformationPopupUI.h"
 #include "home/GearPanelUI.h"
@@ -34,6 +40,12 @@ void RegisterHomeComponents() {
   registry.Add<PatrolPopupUI>("PatrolPopupUI");
   registry.Add<GroupItemRewardPopup>("GroupItemRewardPopup");
   registry.Add<BuyStaminaPopup>("BuyStaminaPopup");
+  registry.Add<ShopPopupUI>("ShopPopupUI");
+  registry.Add<ItemShopGacha>("ItemShopGacha");
+  registry.Add<ItemGemPack>("ItemGemPack");
+  registry.Add<ItemShopStandard>("ItemShopStandard");
+  registry.Add<GachaItemResultUI>("GachaItemResultUI");
+  registry.Add<GachaRewardItemMini>("GachaRewardItemMini");
   registry.Add<BannersSnap>("BannersSnap");
   registry.Add<BgLooping>("BgLooping");
   registry.Add<GameSystem>("GameSystem");

@@ -27,13 +27,13 @@ void GameData::Awake() {
   if (Instance() != this) return RemoveDuplicate();
 
   const Sources& sources = ConfiguredSources();
-  engine::KeyValueStore* store = sources.store;
+  store = sources.store;
   if (!store) {
     engine::Log::Warning("GameData: no profile store given; the profile lives in memory only");
     ownStore_ = std::make_unique<engine::MemoryStore>();
     store = ownStore_.get();
   }
-  const engine::WallClock* clock = sources.clock;
+  clock = sources.clock;
   if (!clock) {
     ownClock_ = std::make_unique<engine::SystemWallClock>();
     clock = ownClock_.get();

@@ -38,6 +38,9 @@ class GameData : public Singleton<GameData> {
 
   std::unique_ptr<StaticData> staticData;
   std::unique_ptr<PlayerData> playerData;
+  // Where the profile lives and the time it goes by, for the shop's own keys.
+  engine::KeyValueStore* store = nullptr;
+  const engine::WallClock* clock = nullptr;
 
  private:
   void RemoveDuplicate();

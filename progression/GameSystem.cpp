@@ -5,6 +5,7 @@
 #include "common/GameConfigData.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "progression/GachaDraw.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 
@@ -61,5 +62,23 @@ bool GameSystem::PlayCampaign(int level) {
 
 // Challenge and daily modes have no runs of their own yet.
 void GameSystem::PlayChallenge(int) {}
+
+std::vector<std::shared_ptr<UserEquipment>> GameSystem::OpenGacha(GachaType gachaType, int count) {
+  std::vector<std::shared_ptr<UserEquipment>> results;
+  GameData* data = GameData::Instance();
+  const GachaEquipmentSystemData* pool =
+      data && data->staticData ? data->staticData->gachaData.GetSystemData(gachaType) : nullptr;
+  if (pool && data->playerData) {
+    for (int i = 0; i < count; ++i) {
+      const std::optional<GachaDrawResult> drawn = DrawGacha(*pool);
+      if (!drawn || !drawn->equipment) continue;
+      const std::string& id = drawn->equipment->id;
+      if (!data->playerData->saveData.AddEquipmentToBag(id, drawn->rarity, 1)) continue;
+      results.push_back(std::make_shared<UserEquipment>(id, drawn->rarity, 1));
+    }
+  }
+  GameDynamicData::cachedUserEquipmentCollected = results;
+  return results;
+}
 
 }  // namespace swarmbreak

@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "common/GameModeEnums.h"
+#include "common/ItemEnums.h"
 #include "common/Singleton.h"
 #include "progression/EquipmentSystem.h"
+#include "progression/UserEquipment.h"
 
 namespace engine {
 struct AsyncLoad;
@@ -40,6 +43,13 @@ class GameSystem : public Singleton<GameSystem> {
   bool PlayCampaign(int level);
   // Does nothing: challenge runs do not exist yet.
   void PlayChallenge(int level);
+
+  // Opens `count` boxes of that kind: every item drawn goes into the bag, and
+  // a display copy of each is returned and kept for the result screen. The
+  // price is the shop's to take, and the save too, so that price and goods
+  // reach the disk in one commit. A pull that gives nothing (a broken pool)
+  // is left out of the results.
+  std::vector<std::shared_ptr<UserEquipment>> OpenGacha(GachaType gachaType, int count);
 
  private:
   std::shared_ptr<engine::AsyncLoad> battleLoad_;

@@ -1,15 +1,32 @@
 #include "progression/ShopStaticData.h"
 
+#include <string>
+
 #include "common/StringConst.h"
+#include "engine/core/Log.h"
 #include "progression/RecordKinds.h"
 
 namespace swarmbreak {
+namespace {
+
+void ReportBelowZero(int value, const std::string& file, const char* field) {
+  if (value < 0) engine::Log::Error(file + ": " + field + ": " + std::to_string(value) + " is below 0");
+}
+
+}  // namespace
 
 void ShopStaticData::Load(RecordSource& source) {
-  for (auto& loaded : RecordKinds<ItemIapGemData>().Add<ItemIapGemData>("ItemIapGemData").Load(source, StringConst::PATH_PREMIUM_DATA))
+  const auto premiumKinds = RecordKinds<ItemIapGemData>().Add<ItemIapGemData>("ItemIapGemData");
+  for (auto& loaded : premiumKinds.Load(source, StringConst::PATH_PREMIUM_DATA)) {
+    ReportBelowZero(loaded.record->gem, loaded.file, "gem");
     premiumItems_.push_back(std::move(loaded.record));
-  for (auto& loaded : RecordKinds<ItemStandardData>().Add<ItemStandardData>("ItemStandardData").Load(source, StringConst::PATH_STANDARD_DATA))
+  }
+  const auto standardKinds = RecordKinds<ItemStandardData>().Add<ItemStandardData>("ItemStandardData");
+  for (auto& loaded : standardKinds.Load(source, StringConst::PATH_STANDARD_DATA)) {
+    ReportBelowZero(loaded.record->priceValue, loaded.file, "priceValue");
+    ReportBelowZero(loaded.record->productValue, loaded.file, "productValue");
     standardItems_.push_back(std::move(loaded.record));
+  }
 }
 
 }  // namespace swarmbreak

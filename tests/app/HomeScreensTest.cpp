@@ -315,7 +315,7 @@ TEST_F(HomeScreens, AWatchedVideoGivesFiveStamina) {
 
 TEST_F(HomeScreens, ButtonsOfScreensStillToComeSayComingSoon) {
   Load();
-  for (engine::Button* button : {menu->btnShop, menu->btnChallenges, menu->btnTalent, menu->btnBuyGold}) {
+  for (engine::Button* button : {menu->btnChallenges, menu->btnTalent}) {
     AlertPanel::Instance()->goNotice->SetActive(false);
     button->Click();
     EXPECT_TRUE(AlertShown()) << button->entity().name();
@@ -393,6 +393,14 @@ TEST_F(HomeScreens, PatrolPaysTheTimeAwayOnceTheClockMovesOn) {
   campaign->btnPatrol->Click();
   Advance(0.5);
   EXPECT_FALSE(patrol->btnClaim->interactable) << "ten minutes between claims";
+TEST_F(HomeScreens, TheShopOpensFromTheFooterShopAndBuyButtons) {
+  Load();
+  for (engine::Button* button : {menu->btnShop, menu->btnBuyGem, menu->btnBuyGold}) {
+    home->Open(PopupType::CAMPAIGN, false);
+    button->Click();
+    EXPECT_EQ(home->curPopup, PopupType::SHOP) << button->entity().name();
+    EXPECT_FALSE(AlertShown()) << button->entity().name();
+  }
 }
 
 TEST_F(HomeScreens, ANonsenseProfileStillOpensHome) {

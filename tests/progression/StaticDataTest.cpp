@@ -41,7 +41,7 @@ class StaticDataTest : public ::testing::Test {
     Record("GameData/ItemModes/hard.json", R"({"kind": "ChallengeData", "Difficult": "HARD", "RequireUnlockChapterLv": 2})");
     Record("GameData/Shop/Gacha/common.json", R"({"kind": "ItemGachaShopData", "gachaType": "COMMON", "currencyValue": 100})");
     Record("GameData/System/Gacha/common.json", R"({"kind": "GachaEquipmentSystemData", "gachaType": "COMMON",
-      "equipments": ["sword"], "superEquipments": ["crown"]})");
+      "rarityData": [{"point": 1, "rarity": "Common"}], "equipments": ["sword"], "superEquipments": ["crown"]})");
     Record("GameData/Shop/Premium/1.json", R"({"kind": "ItemIapGemData", "gem": 80})");
     Record("GameData/Shop/Standard/1.json", R"({"kind": "ItemStandardData", "priceValue": 100})");
     folder.Write("Resources/GameData/Prefabs/Enemy/.keep", "");
@@ -131,6 +131,22 @@ TEST_F(StaticDataTest, BadFilesAreReportedWithFileAndFieldAndSkipped) {
   EXPECT_EQ(data.items.Items().size(), 3u);
   EXPECT_EQ(data.items.GetData("boots"), nullptr);
   EXPECT_NE(dynamic_cast<const EquipmentData*>(data.GetEquipmentData("sword")), nullptr);  // the first one stays
+}
+
+TEST_F(StaticDataTest, ShopAndGachaRecordsThatCannotSellAreReportedWithFileAndField) {
+  Record("GameData/Shop/Gacha/premium.json", R"({"kind": "ItemGachaShopData", "gachaType": "PREMIUM", "currencyValue": -5})");
+  Record("GameData/System/Gacha/premium.json", R"({"kind": "GachaEquipmentSystemData", "gachaType": "PREMIUM",
+    "rarityData": [{"point": 0, "rarity": "Rare"}, {"point": -3, "rarity": "Elite"}], "equipments": ["sword", "shield"]})");
+  Record("GameData/Shop/Standard/2.json", R"({"kind": "ItemStandardData", "priceValue": -1})");
+
+  engine::LogCapture log;
+  StaticData data = Load();
+  EXPECT_TRUE(log.Contains("Shop/Gacha/premium.json: currencyValue: -5 is below 0"));
+  EXPECT_TRUE(log.Contains("System/Gacha/premium.json: rarityData[1].point: -3 is below 0"));
+  EXPECT_TRUE(log.Contains("System/Gacha/premium.json: rarityData: no rarity has a weight above 0"));
+  EXPECT_TRUE(log.Contains("System/Gacha/premium.json: equipments[1]: no equipment 'shield'"));
+  EXPECT_TRUE(log.Contains("Shop/Standard/2.json: priceValue: -1 is below 0"));
+  EXPECT_EQ(log.Count("common.json"), 0);  // the sound records say nothing
 }
 
 TEST_F(StaticDataTest, ChaptersOutOfSequenceAreReported) {
