@@ -393,6 +393,8 @@ TEST_F(HomeScreens, PatrolPaysTheTimeAwayOnceTheClockMovesOn) {
   campaign->btnPatrol->Click();
   Advance(0.5);
   EXPECT_FALSE(patrol->btnClaim->interactable) << "ten minutes between claims";
+}
+
 TEST_F(HomeScreens, TheShopOpensFromTheFooterShopAndBuyButtons) {
   Load();
   for (engine::Button* button : {menu->btnShop, menu->btnBuyGem, menu->btnBuyGold}) {

@@ -21,7 +21,7 @@ def fail(message):
 game, content, out = sys.argv[1], sys.argv[2], Path(sys.argv[3])
 out.mkdir(parents=True, exist_ok=True)
 log = out / "run.jsonl"
-summary = subprocess.run([game, "--headless", "--autoplay", "--videos", "earn", "--seed", "3", "--content", content,
+summary = subprocess.run([game, "--headless", "--autoplay", "--videos", "earn", "--seed", "3", "--chapter", "1", "--content", content,
                           "--profile", str(out / "profile"), "--run-log", str(log)],
                          stdout=subprocess.PIPE, text=True, check=True).stdout
 match = re.search(r"(survived|died) after (\d\d):(\d\d), level (\d+), (\d+) kills, (\d+) gold", summary)
