@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -249,8 +250,9 @@ class Box2DV3Crowd {
 
 // The floor: what the crowd needs and no more, in plain code. Monsters are
 // counting-sorted into square cells each step (they are all alike, so their
-// order is free to change), pushed apart in one pass over each cell and the
-// cells ahead of it, and every shot counts the monster triggers it overlaps.
+// order is free to change); one pass over each cell and the cells ahead of it
+// finds the pairs near enough to touch, which are pushed apart as many times
+// as the other engines push; every shot counts the triggers it overlaps.
 class PlainGridCrowd {
  public:
   explicit PlainGridCrowd(const Scene& scene)
@@ -270,15 +272,21 @@ class PlainGridCrowd {
     for (Vec2& p : monsters_) p = p + (goal - p).Normalized() * (kMonsterSpeed * kStep);
     for (size_t i = 0; i < shots_.size(); ++i) shots_[i] = Scene::Wrap(shots_[i] + shotVelocity_[i] * kStep, spread_);
     SortIntoCells();
-    PushApart();
+    FindNearPairs();
+    for (int pass = 0; pass < kSolverIterations; ++pass)
+      for (const auto& [i, j] : near_) Push(i, j);
     CountHits();
   }
   size_t pairs() const { return touching_ + hits_; }
 
  private:
-  // A monster is as wide as a cell and a shot meets a trigger closer than
-  // that, so every meeting lies within the cells around.
-  static constexpr float kCell = 2 * kMonsterRadius;
+  // Pairs closer than their radii and this are pushed: a pass may bring them
+  // together.
+  static constexpr float kNear = 0.05f;
+  static constexpr float kReach = 2 * kMonsterRadius;
+  // A monster and its margin fit in a cell and a shot meets a trigger closer
+  // than that, so every meeting lies within the cells around.
+  static constexpr float kCell = kReach + kNear;
 
   int Column(float x) const { return std::clamp(static_cast<int>((x - corner_) / kCell), 0, columns_ - 1); }
   int CellOf(Vec2 p) const { return Column(p.y) * columns_ + Column(p.x); }
@@ -294,33 +302,37 @@ class PlainGridCrowd {
     monsters_.swap(sorted_);
   }
 
-  void PushApart() {
-    touching_ = 0;
-    constexpr float reach = 2 * kMonsterRadius;
+  void FindNearPairs() {
+    near_.clear();
     for (int row = 0; row < columns_; ++row)
       for (int column = 0; column < columns_; ++column) {
         const int cell = row * columns_ + column;
         for (int i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
-          for (int j = i + 1; j < cellStart_[cell + 1]; ++j) Push(i, j, reach);
+          for (int j = i + 1; j < cellStart_[cell + 1]; ++j) KeepIfNear(i, j);
           // The cells ahead: the one to the right and the three above.
           const int ahead[4][2] = {{row, column + 1}, {row + 1, column - 1}, {row + 1, column}, {row + 1, column + 1}};
           for (const auto& [r, c] : ahead) {
             if (r >= columns_ || c < 0 || c >= columns_) continue;
             const int other = r * columns_ + c;
-            for (int j = cellStart_[other]; j < cellStart_[other + 1]; ++j) Push(i, j, reach);
+            for (int j = cellStart_[other]; j < cellStart_[other + 1]; ++j) KeepIfNear(i, j);
           }
         }
       }
+    touching_ = 0;
+    for (const auto& [i, j] : near_) touching_ += (monsters_[j] - monsters_[i]).SqrMagnitude() < kReach * kReach;
   }
 
-  void Push(int i, int j, float reach) {
+  void KeepIfNear(int i, int j) {
+    if ((monsters_[j] - monsters_[i]).SqrMagnitude() < (kReach + kNear) * (kReach + kNear)) near_.push_back({i, j});
+  }
+
+  void Push(int i, int j) {
     const Vec2 d = monsters_[j] - monsters_[i];
     const float dist2 = d.SqrMagnitude();
-    if (dist2 >= reach * reach) return;
-    ++touching_;
+    if (dist2 >= kReach * kReach) return;
     const float dist = std::sqrt(dist2);
     const Vec2 normal = dist > 1e-6f ? d / dist : Vec2{1, 0};
-    const Vec2 half = normal * (0.5f * (reach - dist));
+    const Vec2 half = normal * (0.5f * (kReach - dist));
     monsters_[i] -= half;
     monsters_[j] += half;
   }
@@ -345,6 +357,7 @@ class PlainGridCrowd {
   std::vector<int> cellStart_;
   std::vector<Vec2> sorted_;
   std::vector<int> cellOfMonster_;
+  std::vector<std::pair<int, int>> near_;
   size_t touching_ = 0, hits_ = 0;
   int step_ = 0;
 };
