@@ -6,7 +6,8 @@
 //
 // Per load it reports one frame's simulation (update, fixed steps, routines,
 // tweens, contacts), the physics steps in it, drawing it with the software
-// renderer, the heap allocations of a frame and the peak memory; a second
+// renderer, the heap allocations of a frame (through operator new and, apart,
+// through SDL's memory functions) and the peak memory; a second
 // benchmark draws the frame's own sprites through a bare geometry loop, the
 // floor under the batched draw. The Counted/ runs play (and bare-draw) a
 // fixed number of frames for instruction counts under callgrind
@@ -170,6 +171,7 @@ void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 class Battle {
  public:
   Battle() : content_(SWARMBREAK_CONTENT_DIR), services_(SWARMBREAK_CONTENT_DIR), app_(RunOptionsFor()) {
+    engine::testing::AllocationCounter::CountSdlAllocations();
     engine::Log::SetQuiet(true);
     options_.run = RunOptionsFor();
     options_.profileFolder = profileFolder_.string();
@@ -230,13 +232,17 @@ class Battle {
     Frame();
   }
 
+  // What one frame allocated: through operator new, and through SDL.
+  struct Allocations {
+    long news = 0, sdl = 0;
+  };
   // The load put back as it was, then one frame, timed by its phases; the
   // allocations are those of the frame alone.
-  [[gnu::noinline]] long PlayFrame() {
+  [[gnu::noinline]] Allocations PlayFrame() {
     TopUp();
     engine::testing::AllocationCounter allocations;
     Frame();
-    return allocations.count();
+    return {allocations.count(), allocations.sdlCount()};
   }
 
   int LiveMonsters() { return static_cast<int>(Living().size()); }
@@ -381,9 +387,11 @@ void BM_BattleFrame(benchmark::State& state) {
   Battle& battle = BattleHolding(static_cast<int>(state.range(0)));
   const FramePhases& p = battle.phases();
   double simulation = 0, physics = 0, worldDraw = 0, draw = 0;
-  long allocations = 0, frames = 0, steps = 0;
+  long allocations = 0, sdlAllocations = 0, frames = 0, steps = 0;
   for (auto _ : state) {
-    allocations += battle.PlayFrame();
+    const Battle::Allocations made = battle.PlayFrame();
+    allocations += made.news;
+    sdlAllocations += made.sdl;
     simulation += Seconds(p.drawStart - p.start);
     physics += p.physics;
     steps += p.fixedSteps;
@@ -399,6 +407,7 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["world_draw_ms"] = worldDraw * 1e3 / n;
   state.counters["draw_ms"] = draw * 1e3 / n;
   state.counters["allocs_per_frame"] = double(allocations) / n;
+  state.counters["sdl_allocs_per_frame"] = double(sdlAllocations) / n;
   ReportLoad(state, battle);
 }
 

@@ -1,15 +1,19 @@
 // One physics step of the arena's worst crowd: monsters (solid, radius 0.25,
 // each with a trigger) chasing a point that circles, with trigger shots
-// flying through them; our physics and Box2D 2.4 on the same scene.
+// flying through them. Our physics, Box2D 2.4 set up as its users would, a
+// plain sorted grid that does only what the crowd needs, and Box2D v3 when
+// its source is at hand, on the same scene.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -17,6 +21,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#ifdef SWARMBREAK_BOX2D_V3
+#include "bench/peers/Box2DV3World.h"
+#endif
 
 namespace {
 std::atomic<bool> g_counting{false};
@@ -68,6 +75,8 @@ constexpr int kShots = 1000;
 // count holds steady and every vector has grown to its size.
 constexpr int kWarmUpSteps = 1000;
 constexpr int kEnemy = 9, kPlayerBullet = 10;
+// Push-apart passes per step, for every engine alike.
+constexpr int kSolverIterations = 8;
 
 // The point the crowd chases: the hero walking a circle.
 Vec2 Goal(int step) {
@@ -119,6 +128,7 @@ class OurCrowd {
     }
     shotVelocity_ = scene.shotVelocity;
     physics_ = &world_.System<engine::PhysicsWorld>();
+    physics_->solverIterations = kSolverIterations;
   }
   void Step() {
     const Vec2 goal = Goal(step_++);
@@ -142,6 +152,8 @@ class OurCrowd {
   int step_ = 0;
 };
 
+// As a Box2D user sets it up: monsters push each other, a monster's sensor
+// meets shots only, and shots meet sensors only.
 class Box2DCrowd : public b2ContactListener {
  public:
   explicit Box2DCrowd(const Scene& scene)
@@ -159,12 +171,13 @@ class Box2DCrowd : public b2ContactListener {
       f.shape = &solid;
       f.density = 1;
       f.filter.categoryBits = 1u << kEnemy;
-      f.filter.maskBits = (1u << kEnemy) | (1u << kPlayerBullet);
+      f.filter.maskBits = 1u << kEnemy;
       body->CreateFixture(&f);
       b2CircleShape trigger;
       trigger.m_radius = kTriggerRadius;
       f.shape = &trigger;
       f.isSensor = true;
+      f.filter.maskBits = 1u << kPlayerBullet;
       body->CreateFixture(&f);
       monsters_.push_back(body);
     }
@@ -197,7 +210,7 @@ class Box2DCrowd : public b2ContactListener {
       Vec2 w = Scene::Wrap(p, spread_);
       if (!(w == p)) b->SetTransform(b2Vec2(w.x, w.y), 0);
     }
-    world_.Step(kStep, 8, 3);
+    world_.Step(kStep, kSolverIterations, kSolverIterations);
   }
   void BeginContact(b2Contact*) override { ++began_; }
   size_t pairs() const { return static_cast<size_t>(world_.GetContactCount()); }
@@ -208,6 +221,145 @@ class Box2DCrowd : public b2ContactListener {
   float spread_;
   int step_ = 0;
   long began_ = 0;
+};
+
+#ifdef SWARMBREAK_BOX2D_V3
+class Box2DV3Crowd {
+ public:
+  explicit Box2DV3Crowd(const Scene& scene)
+      : world_({scene.monsters, scene.shots, scene.shotVelocity, kMonsterRadius, kTriggerRadius, kShotRadius}),
+        spread_(std::sqrt(float(scene.monsters.size())) * 0.5f) {}
+  void Step() {
+    const Vec2 goal = Goal(step_++);
+    for (size_t i = 0; i < world_.monsterCount(); ++i)
+      world_.SetMonsterVelocity(i, (goal - world_.MonsterPosition(i)).Normalized() * kMonsterSpeed);
+    for (size_t i = 0; i < world_.shotCount(); ++i) {
+      const Vec2 p = world_.ShotPosition(i), w = Scene::Wrap(p, spread_);
+      if (!(w == p)) world_.MoveShot(i, w);
+    }
+    world_.Step(kStep);
+  }
+  size_t pairs() const { return world_.pairs(); }
+
+ private:
+  Box2DV3World world_;
+  float spread_;
+  int step_ = 0;
+};
+#endif
+
+// The floor: what the crowd needs and no more, in plain code. Monsters are
+// counting-sorted into square cells each step (they are all alike, so their
+// order is free to change); one pass over each cell and the cells ahead of it
+// finds the pairs near enough to touch, which are pushed apart as many times
+// as the other engines push; every shot counts the triggers it overlaps.
+class PlainGridCrowd {
+ public:
+  explicit PlainGridCrowd(const Scene& scene)
+      : monsters_(scene.monsters),
+        shots_(scene.shots),
+        shotVelocity_(scene.shotVelocity),
+        spread_(std::sqrt(float(scene.monsters.size())) * 0.5f),
+        // Shots wrap a little past 1.22 spreads out; the crowd stays inside.
+        corner_(-1.3f * spread_),
+        columns_(static_cast<int>(2.6f * spread_ / kCell) + 1),
+        cellStart_(static_cast<size_t>(columns_) * columns_ + 1),
+        sorted_(monsters_.size()),
+        cellOfMonster_(monsters_.size()) {}
+
+  void Step() {
+    const Vec2 goal = Goal(step_++);
+    for (Vec2& p : monsters_) p = p + (goal - p).Normalized() * (kMonsterSpeed * kStep);
+    for (size_t i = 0; i < shots_.size(); ++i) shots_[i] = Scene::Wrap(shots_[i] + shotVelocity_[i] * kStep, spread_);
+    SortIntoCells();
+    FindNearPairs();
+    for (int pass = 0; pass < kSolverIterations; ++pass)
+      for (const auto& [i, j] : near_) Push(i, j);
+    CountHits();
+  }
+  size_t pairs() const { return touching_ + hits_; }
+
+ private:
+  // Pairs closer than their radii and this are pushed: a pass may bring them
+  // together.
+  static constexpr float kNear = 0.05f;
+  static constexpr float kReach = 2 * kMonsterRadius;
+  // A monster and its margin fit in a cell and a shot meets a trigger closer
+  // than that, so every meeting lies within the cells around.
+  static constexpr float kCell = kReach + kNear;
+
+  int Column(float x) const { return std::clamp(static_cast<int>((x - corner_) / kCell), 0, columns_ - 1); }
+  int CellOf(Vec2 p) const { return Column(p.y) * columns_ + Column(p.x); }
+
+  void SortIntoCells() {
+    std::fill(cellStart_.begin(), cellStart_.end(), 0);
+    for (size_t i = 0; i < monsters_.size(); ++i) ++cellStart_[(cellOfMonster_[i] = CellOf(monsters_[i])) + 1];
+    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    for (size_t i = 0; i < monsters_.size(); ++i) sorted_[cellStart_[cellOfMonster_[i]]++] = monsters_[i];
+    // Each start moved to the next cell's; shift them back.
+    std::copy_backward(cellStart_.begin(), cellStart_.end() - 1, cellStart_.end());
+    cellStart_[0] = 0;
+    monsters_.swap(sorted_);
+  }
+
+  void FindNearPairs() {
+    near_.clear();
+    for (int row = 0; row < columns_; ++row)
+      for (int column = 0; column < columns_; ++column) {
+        const int cell = row * columns_ + column;
+        for (int i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
+          for (int j = i + 1; j < cellStart_[cell + 1]; ++j) KeepIfNear(i, j);
+          // The cells ahead: the one to the right and the three above.
+          const int ahead[4][2] = {{row, column + 1}, {row + 1, column - 1}, {row + 1, column}, {row + 1, column + 1}};
+          for (const auto& [r, c] : ahead) {
+            if (r >= columns_ || c < 0 || c >= columns_) continue;
+            const int other = r * columns_ + c;
+            for (int j = cellStart_[other]; j < cellStart_[other + 1]; ++j) KeepIfNear(i, j);
+          }
+        }
+      }
+    touching_ = 0;
+    for (const auto& [i, j] : near_) touching_ += (monsters_[j] - monsters_[i]).SqrMagnitude() < kReach * kReach;
+  }
+
+  void KeepIfNear(int i, int j) {
+    if ((monsters_[j] - monsters_[i]).SqrMagnitude() < (kReach + kNear) * (kReach + kNear)) near_.push_back({i, j});
+  }
+
+  void Push(int i, int j) {
+    const Vec2 d = monsters_[j] - monsters_[i];
+    const float dist2 = d.SqrMagnitude();
+    if (dist2 >= kReach * kReach) return;
+    const float dist = std::sqrt(dist2);
+    const Vec2 normal = dist > 1e-6f ? d / dist : Vec2{1, 0};
+    const Vec2 half = normal * (0.5f * (kReach - dist));
+    monsters_[i] -= half;
+    monsters_[j] += half;
+  }
+
+  void CountHits() {
+    hits_ = 0;
+    constexpr float reach = kShotRadius + kTriggerRadius;
+    for (Vec2 shot : shots_) {
+      const int row = Column(shot.y), column = Column(shot.x);
+      for (int r = std::max(row - 1, 0); r <= std::min(row + 1, columns_ - 1); ++r)
+        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns_ - 1); ++c) {
+          const int cell = r * columns_ + c;
+          for (int j = cellStart_[cell]; j < cellStart_[cell + 1]; ++j)
+            hits_ += (monsters_[j] - shot).SqrMagnitude() < reach * reach;
+        }
+    }
+  }
+
+  std::vector<Vec2> monsters_, shots_, shotVelocity_;
+  float spread_, corner_;
+  int columns_;
+  std::vector<int> cellStart_;
+  std::vector<Vec2> sorted_;
+  std::vector<int> cellOfMonster_;
+  std::vector<std::pair<int, int>> near_;
+  size_t touching_ = 0, hits_ = 0;
+  int step_ = 0;
 };
 
 // The timed part of a step, apart so callgrind can count it alone:
@@ -248,13 +400,22 @@ void RunCrowd(benchmark::State& state) {
 
 void BM_OurPhysicsCrowd(benchmark::State& state) { RunCrowd<OurCrowd>(state); }
 void BM_Box2DCrowd(benchmark::State& state) { RunCrowd<Box2DCrowd>(state); }
+void BM_PlainGridCrowd(benchmark::State& state) { RunCrowd<PlainGridCrowd>(state); }
 
-BENCHMARK(BM_OurPhysicsCrowd)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Box2DCrowd)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurPhysicsCrowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DCrowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainGridCrowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 // A fixed number of steps, for instruction counts under callgrind
 // (--benchmark_filter=Counted).
-BENCHMARK(BM_OurPhysicsCrowd)->Name("Counted/BM_OurPhysicsCrowd")->Arg(2000)->Arg(5000)->Iterations(100);
-BENCHMARK(BM_Box2DCrowd)->Name("Counted/BM_Box2DCrowd")->Arg(2000)->Arg(5000)->Iterations(100);
+BENCHMARK(BM_OurPhysicsCrowd)->Name("Counted/BM_OurPhysicsCrowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
+BENCHMARK(BM_Box2DCrowd)->Name("Counted/BM_Box2DCrowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
+BENCHMARK(BM_PlainGridCrowd)->Name("Counted/BM_PlainGridCrowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
+
+#ifdef SWARMBREAK_BOX2D_V3
+void BM_Box2DV3Crowd(benchmark::State& state) { RunCrowd<Box2DV3Crowd>(state); }
+BENCHMARK(BM_Box2DV3Crowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DV3Crowd)->Name("Counted/BM_Box2DV3Crowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
+#endif
 
 }  // namespace
 

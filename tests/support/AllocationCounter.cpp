@@ -1,11 +1,14 @@
 #include "tests/support/AllocationCounter.h"
 
+#include <SDL2/SDL_stdinc.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 std::atomic<long> g_allocations{0};
+std::atomic<long> g_sdlAllocations{0};
 
 void* Allocate(std::size_t size) noexcept {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
@@ -21,6 +24,19 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
   if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
   throw std::bad_alloc();
 }
+void* SdlMalloc(size_t size) {
+  g_sdlAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size);
+}
+void* SdlCalloc(size_t count, size_t size) {
+  g_sdlAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::calloc(count, size);
+}
+void* SdlRealloc(void* p, size_t size) {
+  g_sdlAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::realloc(p, size);
+}
+void SdlFree(void* p) { std::free(p); }
 }  // namespace
 
 // These replace the global forms, so free() is the right release for them;
@@ -45,9 +61,15 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 
 namespace engine::testing {
 
-AllocationCounter::AllocationCounter() : start_(g_allocations.load()) {}
+void AllocationCounter::CountSdlAllocations() { SDL_SetMemoryFunctions(SdlMalloc, SdlCalloc, SdlRealloc, SdlFree); }
+
+AllocationCounter::AllocationCounter() : start_(g_allocations.load()), sdlStart_(g_sdlAllocations.load()) {}
 AllocationCounter::~AllocationCounter() = default;
 long AllocationCounter::count() const { return g_allocations.load() - start_; }
-void AllocationCounter::Reset() { start_ = g_allocations.load(); }
+long AllocationCounter::sdlCount() const { return g_sdlAllocations.load() - sdlStart_; }
+void AllocationCounter::Reset() {
+  start_ = g_allocations.load();
+  sdlStart_ = g_sdlAllocations.load();
+}
 
 }  // namespace engine::testing
