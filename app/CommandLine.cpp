@@ -156,6 +156,9 @@ void DeclareSwitches(CLI::App& app, ProgramOptions& o) {
       ->check(kNotEmpty)
       ->type_name("CODE");
   app.add_flag("--check-content", o.checkContent, "load every authored file, list every fault, exit 1 on any");
+  app.add_flag("--fps", o.fps, "show the frames per second in the top left corner");
+  app.add_flag("--analytics-report", o.analyticsReport,
+               "print what the profile's stored events say: runs, deaths, skills, purchases");
 }
 
 // The parser with every switch bound to `options`.

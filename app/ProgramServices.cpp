@@ -10,12 +10,19 @@
 #include "engine/platform/SdlHaptics.h"
 #include "engine/platform/ScriptedRewardedVideo.h"
 #include "engine/platform/SqliteAnalytics.h"
+#include "engine/platform/StoredRatePrompt.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/ui/RewardedVideoOverlay.h"
 #include "progression/GameData.h"
+#include "shell/FrameDebug.h"
+#include "shell/RateDialog.h"
+#include "shell/RateUs.h"
 #include "shell/RootScene.h"
 #include "shell/SoundController.h"
+#include "shell/Tutorial.h"
+#include "store/DailyOffersSystem.h"
 #include "store/InitializeAD.h"
+#include "store/OfferPool.h"
 #include "store/RewardedAdService.h"
 
 namespace swarmbreak {
@@ -25,13 +32,15 @@ ProgramServices::ProgramServices(const std::filesystem::path& contentRoot)
 
 ProgramServices::~ProgramServices() { Close(); }
 
+std::filesystem::path ProgramServices::ProfileFolder(const ProgramOptions& options) {
+  return options.profileFolder.empty() ? engine::DefaultProfileFolder() : std::filesystem::path(options.profileFolder);
+}
+
 void ProgramServices::Open(const ProgramOptions& options) {
   sound_.Open();
   sound_.LoadClips(contentRoot_ / "sounds");
 
-  const std::filesystem::path folder =
-      options.profileFolder.empty() ? engine::DefaultProfileFolder() : std::filesystem::path(options.profileFolder);
-  auto store = std::make_unique<engine::SqliteStore>(folder);
+  auto store = std::make_unique<engine::SqliteStore>(ProfileFolder(options));
   analytics_ = std::make_unique<engine::SqliteAnalytics>(store->SharedDatabase(), clock_);
   store_ = std::move(store);
   SoundController::UseServices(&sound_, store_.get());
@@ -48,6 +57,14 @@ void ProgramServices::Open(const ProgramOptions& options) {
   RewardedAdService::UseVideos(videos_.get());
   haptics_ = std::make_unique<engine::SdlHaptics>();
   MainCharacter::UseHaptics(haptics_.get());
+  DailyOffersSystem::UseServices(store_.get(), &clock_, analytics_.get());
+  DailyOffersSystem::UsePool(ReadOfferPool(contentRoot_ / "GameData" / "Shop" / "Daily" / "pool.json"));
+  ratePrompt_ = std::make_unique<engine::StoredRatePrompt>(*store_);
+  RateUs::UseServices(ratePrompt_.get(), store_.get());
+  // The bot plays the game it already knows; the cards would stand in its way.
+  Tutorial::UseStore(options.autoplay ? nullptr : store_.get());
+  showFps_ = options.fps;
+  askPlayer_ = !options.run.headless && !options.autoplay;
 
   texts_.SetLanguage(options.language.empty() ? RootScene::LanguageOfSystem(engine::Localization::SystemLanguage())
                                               : options.language);
@@ -63,6 +80,18 @@ void ProgramServices::Attach(engine::World& world) {
     overlay.Play(*desktop_);
   else
     overlay.Play(*videos_);
+  // The day's offers are drawn at every launch.
+  world.CreateEntity("DailyOffersSystem")->AddComponent<DailyOffersSystem>();
+  // A player answers in the dialog; a headless or autoplayed run answers
+  // "later" at once, so nothing waits on a tap that never comes.
+  if (askPlayer_) {
+    ratePrompt_->SetAskHook([&world](std::function<void(engine::RateAnswer)> answer) {
+      RateDialog::Open(world, std::move(answer));
+    });
+  }
+  engine::Entity* rate = world.CreateEntity("RateUs");
+  rate->AddComponent<RateUs>();
+  if (showFps_) FrameDebug::Show(world);
   SoundController::Instance();
 }
 
@@ -70,6 +99,9 @@ bool ProgramServices::Close() {
   if (closed_) return true;
   closed_ = true;
   InGameManager::UseAnalytics(nullptr);
+  RateUs::UseServices(nullptr, nullptr);
+  Tutorial::UseStore(nullptr);
+  DailyOffersSystem::UseServices(nullptr, nullptr, nullptr);
   RewardedAdService::UseVideos(nullptr);
   MainCharacter::UseHaptics(nullptr);
   haptics_.reset();

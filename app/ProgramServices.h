@@ -12,6 +12,7 @@ class DesktopRewardedVideo;
 class KeyValueStore;
 class RewardedVideoService;
 class SdlHaptics;
+class StoredRatePrompt;
 class World;
 }  // namespace engine
 
@@ -26,6 +27,8 @@ struct ProgramOptions;
 class ProgramServices {
  public:
   explicit ProgramServices(const std::filesystem::path& contentRoot);
+  // The folder the profile and its analytics file live in.
+  static std::filesystem::path ProfileFolder(const ProgramOptions& options);
   ~ProgramServices();
   ProgramServices(const ProgramServices&) = delete;
   ProgramServices& operator=(const ProgramServices&) = delete;
@@ -33,8 +36,8 @@ class ProgramServices {
   // Without a sound device the game plays on silently; the profile that
   // cannot be opened is reported by the store and kept in memory only.
   void Open(const ProgramOptions& options);
-  // Gives the world its video overlay, starts the videos and gives the sound
-  // service its volumes.
+  // Gives the world its video overlay, starts the videos, the rate prompt and,
+  // when asked, the frame-rate label, and gives the sound service its volumes.
   void Attach(engine::World& world);
   // Makes the profile durable and lets the sound device go; the program
   // calls it as it quits, while SDL still runs. The game may go on calling
@@ -57,6 +60,9 @@ class ProgramServices {
   // The same service when it is the desktop's, which the overlay draws.
   engine::DesktopRewardedVideo* desktop_ = nullptr;
   std::unique_ptr<engine::SdlHaptics> haptics_;
+  std::unique_ptr<engine::StoredRatePrompt> ratePrompt_;
+  bool showFps_ = false;
+  bool askPlayer_ = false;
   engine::Localization texts_;
   bool closed_ = false;
 };

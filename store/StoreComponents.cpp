@@ -1,6 +1,7 @@
 #include "store/StoreComponents.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "store/DailyOffersSystem.h"
 #include "store/InitializeAD.h"
 #include "store/RewardAd.h"
 #include "store/RewardedAdService.h"
@@ -12,6 +13,7 @@ void RegisterStoreComponents() {
   registry.Add<RewardedAdService>("RewardedAdService");
   registry.Add<InitializeAD>("InitializeAD");
   registry.Add<RewardAd>("RewardAd");
+  registry.Add<DailyOffersSystem>("DailyOffersSystem");
 }
 
 }  // namespace swarmbreak
