@@ -182,7 +182,8 @@ void InGameManager::LogMission(std::string_view eventPrefix) {
 
 void InGameManager::LogRunEvent(const std::string& name, nlohmann::json params) {
   engine::AnalyticsService* analytics = Analytics();
-  if (!analytics) return;
+  // Like the mission events: a chapter the catalogue lacks reports nothing.
+  if (!analytics || !Chapter(GameDynamicData::SelectChapterLevel)) return;
   params["chapter"] = GameDynamicData::SelectChapterLevel;
   analytics->LogEvent(name, params);
 }
