@@ -18,6 +18,7 @@ constexpr int kOverEverything = 1000;
 FrameDebug* FrameDebug::Show(engine::World& world) {
   engine::Entity* screen = world.CreateEntity("FrameDebug");
   screen->SetSurvivesSceneLoad(true);
+  engine::RectTransform::Of(*screen);
   screen->AddComponent<engine::Canvas>()->sortingOrder = kOverEverything;
   engine::Entity* text = world.CreateEntity("Fps", screen);
   engine::Label* label = text->AddComponent<engine::Label>();

@@ -28,6 +28,7 @@ engine::Label* AddLabel(engine::World& world, engine::Entity* parent, const char
 void RateDialog::Open(engine::World& world, std::function<void(engine::RateAnswer)> answer) {
   engine::Entity* dialog = world.CreateEntity("RateDialog");
   dialog->SetSurvivesSceneLoad(true);
+  engine::RectTransform::Of(*dialog);
   dialog->AddComponent<engine::Canvas>()->sortingOrder = kOverThePopups;
   // The dimmer takes every press, so nothing behind the dialog is tapped.
   engine::Entity* dim = world.CreateEntity("Dim", dialog);
