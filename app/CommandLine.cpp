@@ -182,6 +182,9 @@ void DeclareSwitches(CLI::App& app, ProgramOptions& o) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->type_name("NAME");
   app.add_flag("--check-content", o.checkContent, "load every authored file, list every fault, exit 1 on any");
+  app.add_flag("--fps", o.fps, "show the frames per second in the top left corner");
+  app.add_flag("--analytics-report", o.analyticsReport,
+               "print what the profile's stored events say: runs, deaths, skills, purchases");
 }
 
 // The parser with every switch bound to `options`.

@@ -15,6 +15,10 @@ struct ProgramOptions {
   bool autoplay = false;
   bool help = false;
   bool checkContent = false;
+  // The frames per second on screen, for testers.
+  bool fps = false;
+  // Print the report of the profile's analytics events and exit.
+  bool analyticsReport = false;
   // Loading, unless a chapter is named: then that battle at once.
   std::string scene;
   // The campaign chapter the battle plays (1-based).

@@ -14,13 +14,20 @@
 #include "engine/platform/ScriptedPurchaseService.h"
 #include "engine/platform/ScriptedRewardedVideo.h"
 #include "engine/platform/SqliteAnalytics.h"
+#include "engine/platform/StoredRatePrompt.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/ui/RewardedVideoOverlay.h"
 #include "progression/GameData.h"
+#include "shell/FrameDebug.h"
+#include "shell/RateDialog.h"
+#include "shell/RateUs.h"
 #include "shell/RootScene.h"
 #include "shell/SoundController.h"
 #include "store/InAppPurchases.h"
+#include "shell/Tutorial.h"
+#include "store/DailyOffersSystem.h"
 #include "store/InitializeAD.h"
+#include "store/OfferPool.h"
 #include "store/RewardedAdService.h"
 
 namespace swarmbreak {
@@ -53,6 +60,10 @@ std::filesystem::path ProgramServices::ProfileFolder(const ProgramOptions& optio
   return throwawayProfile_;
 }
 
+std::filesystem::path ProgramServices::ProfileFolder(const ProgramOptions& options) {
+  return options.profileFolder.empty() ? engine::DefaultProfileFolder() : std::filesystem::path(options.profileFolder);
+}
+
 void ProgramServices::Open(const ProgramOptions& options) {
   sound_.Open();
   sound_.LoadClips(contentRoot_ / "sounds");
@@ -78,6 +89,14 @@ void ProgramServices::Open(const ProgramOptions& options) {
   RewardedAdService::UseVideos(videos_.get());
   haptics_ = std::make_unique<engine::SdlHaptics>();
   MainCharacter::UseHaptics(haptics_.get());
+  DailyOffersSystem::UseServices(store_.get(), &clock_, analytics_.get());
+  DailyOffersSystem::UsePool(ReadOfferPool(contentRoot_ / "GameData" / "Shop" / "Daily" / "pool.json"));
+  ratePrompt_ = std::make_unique<engine::StoredRatePrompt>(*store_);
+  RateUs::UseServices(ratePrompt_.get(), store_.get());
+  // The bot plays the game it already knows; the cards would stand in its way.
+  Tutorial::UseStore(options.autoplay ? nullptr : store_.get());
+  showFps_ = options.fps;
+  askPlayer_ = !options.run.headless && !options.autoplay;
 
   texts_.SetLanguage(options.language.empty() ? RootScene::LanguageOfSystem(engine::Localization::SystemLanguage())
                                               : options.language);
@@ -96,6 +115,18 @@ void ProgramServices::Attach(engine::World& world) {
     overlay.Play(*desktop_);
   else
     overlay.Play(*videos_);
+  // The day's offers are drawn at every launch.
+  world.CreateEntity("DailyOffersSystem")->AddComponent<DailyOffersSystem>();
+  // A player answers in the dialog; a headless or autoplayed run answers
+  // "later" at once, so nothing waits on a tap that never comes.
+  if (askPlayer_) {
+    ratePrompt_->SetAskHook([&world](std::function<void(engine::RateAnswer)> answer) {
+      RateDialog::Open(world, std::move(answer));
+    });
+  }
+  engine::Entity* rate = world.CreateEntity("RateUs");
+  rate->AddComponent<RateUs>();
+  if (showFps_) FrameDebug::Show(world);
   SoundController::Instance();
 }
 
@@ -103,6 +134,9 @@ bool ProgramServices::Close() {
   if (closed_) return true;
   closed_ = true;
   InGameManager::UseAnalytics(nullptr);
+  RateUs::UseServices(nullptr, nullptr);
+  Tutorial::UseStore(nullptr);
+  DailyOffersSystem::UseServices(nullptr, nullptr, nullptr);
   RewardedAdService::UseVideos(nullptr);
   InAppPurchases::UsePurchases(nullptr);
   MainCharacter::UseHaptics(nullptr);

@@ -14,6 +14,7 @@ class PurchaseLedger;
 class PurchaseService;
 class RewardedVideoService;
 class SdlHaptics;
+class StoredRatePrompt;
 class World;
 }  // namespace engine
 
@@ -28,6 +29,8 @@ struct ProgramOptions;
 class ProgramServices {
  public:
   explicit ProgramServices(const std::filesystem::path& contentRoot);
+  // The folder the profile and its analytics file live in.
+  static std::filesystem::path ProfileFolder(const ProgramOptions& options);
   ~ProgramServices();
   ProgramServices(const ProgramServices&) = delete;
   ProgramServices& operator=(const ProgramServices&) = delete;
@@ -37,8 +40,8 @@ class ProgramServices {
   // given no profile plays in a throwaway one: it never spends a player's
   // stamina nor writes their best times.
   void Open(const ProgramOptions& options);
-  // Gives the world its video overlay, starts the videos and gives the sound
-  // service its volumes.
+  // Gives the world its video overlay, starts the videos, the rate prompt and,
+  // when asked, the frame-rate label, and gives the sound service its volumes.
   void Attach(engine::World& world);
   // Makes the profile durable and lets the sound device go; the program
   // calls it as it quits, while SDL still runs. The game may go on calling
@@ -68,6 +71,9 @@ class ProgramServices {
   // The same service when it is the desktop's, which the overlay draws.
   engine::DesktopRewardedVideo* desktop_ = nullptr;
   std::unique_ptr<engine::SdlHaptics> haptics_;
+  std::unique_ptr<engine::StoredRatePrompt> ratePrompt_;
+  bool showFps_ = false;
+  bool askPlayer_ = false;
   engine::Localization texts_;
   bool closed_ = false;
 };

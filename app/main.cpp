@@ -4,6 +4,7 @@
 #include "autoplay/AutoCampaignStarter.h"
 #include "autoplay/AutoplayThumb.h"
 #include "app/BalanceReport.h"
+#include "app/AnalyticsReport.h"
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
 #include "app/GamePlay.h"
@@ -22,6 +23,9 @@
 #include "engine/core/World.h"
 #include "engine/driver/Application.h"
 #include "engine/i18n/Localization.h"
+#include "engine/platform/SqliteAnalytics.h"
+#include "engine/platform/SystemWallClock.h"
+#include "engine/storage/SqliteStore.h"
 #include "engine/ui/UiSystem.h"
 #include "progression/GameDynamicData.h"
 
@@ -32,6 +36,14 @@ int CheckContent(swarmbreak::GameContent& content) {
   for (const auto& fault : faults) std::printf("%s\n", fault.c_str());
   std::printf("content check: %zu fault(s) in %s\n", faults.size(), content.root().string().c_str());
   return faults.empty() ? 0 : 1;
+}
+
+int PrintAnalyticsReport(const swarmbreak::ProgramOptions& options) {
+  engine::SqliteStore store(swarmbreak::ProgramServices::ProfileFolder(options));
+  engine::SystemWallClock clock;
+  const engine::SqliteAnalytics analytics(store.SharedDatabase(), clock);
+  std::fputs(swarmbreak::AnalyticsReport(analytics.Events()).c_str(), stdout);
+  return 0;
 }
 
 // ", revived once" and so on; nothing for a run without a revive.
@@ -80,6 +92,7 @@ int main(int argc, char** argv) {
   if (!options.balanceReportDir.empty()) return swarmbreak::RunBalanceReport(options);
   swarmbreak::GameContent content(options.contentRoot);
   if (options.checkContent) return CheckContent(content);
+  if (options.analyticsReport) return PrintAnalyticsReport(options);
   if (!swarmbreak::CheckChapter(options, content.ChapterCount(), error)) {
     std::fprintf(stderr, "swarmbreak: %s\n", error.c_str());
     return 2;

@@ -5,6 +5,7 @@
 
 #include "progression/GameDynamicData.h"
 #include "battle/SkillDamageTally.h"
+#include "common/EnumText.h"
 #include "common/EventDispatcher.h"
 #include "common/Extensions.h"
 #include "common/StringConst.h"
@@ -53,6 +54,7 @@ void InGameManager::OnEnable() {
   bus.RegisterListener(EventID::GAME_OVER, this, &InGameManager::OnGameOver);
   bus.RegisterListener(EventID::USER_UNLOCK_NEW_CHAPTER, this, &InGameManager::OnUnlockNewChapter);
   bus.RegisterListener(EventID::CHARACTER_TAKE_BOMB, this, &InGameManager::OnTakeBomb);
+  bus.RegisterListener(EventID::CHARACTER_SELECT_SKILL_LEVELUP, this, &InGameManager::OnSelectSkill);
 
   LogMission("MISSION_STARTED_");
 }
@@ -90,6 +92,7 @@ void InGameManager::OnRvSuccess(int multiply) {
 }
 
 void InGameManager::OnCharacterDie(engine::Component*, const EventParam&) {
+  LogRunEvent("HERO_DIED", {{"minute", static_cast<int>(TotalTimePlay / 60)}});
   UpdateBestTime();
   isCharacterDie = true;
   GameDynamicData::MissionResults[GameDynamicData::SelectChapterLevel] = GameDynamicData::IsSurviveSuccess;
@@ -149,6 +152,11 @@ void InGameManager::OnTakeBomb(engine::Component*, const EventParam&) {
   instance->transform().SetRotation(0);
 }
 
+void InGameManager::OnSelectSkill(engine::Component*, const EventParam& param) {
+  if (const SkillName* skill = std::get_if<SkillName>(&param))
+    LogRunEvent("SKILL_PICKED", {{"skill", std::string(ToString(*skill))}});
+}
+
 void InGameManager::UpdateBestTime() {
   PlayerSaveData* profile = Profile();
   if (!profile) return;
@@ -169,8 +177,17 @@ void InGameManager::LogMission(std::string_view eventPrefix) {
   if (!profile || !chapter) return;
   engine::AnalyticsService* analytics = Analytics();
   if (!analytics) return;
-  analytics->LogEvent(std::string(eventPrefix) + std::to_string(profile->BestChapterLevel) + " CHAPTER_NAME_" +
-                      chapter->title);
+  analytics->LogEvent(
+      std::string(eventPrefix) + std::to_string(profile->BestChapterLevel) + " CHAPTER_NAME_" + chapter->title,
+      {{"chapter", GameDynamicData::SelectChapterLevel}});
+}
+
+void InGameManager::LogRunEvent(const std::string& name, nlohmann::json params) {
+  engine::AnalyticsService* analytics = Analytics();
+  // Like the mission events: a chapter the catalogue lacks reports nothing.
+  if (!analytics || !Chapter(GameDynamicData::SelectChapterLevel)) return;
+  params["chapter"] = GameDynamicData::SelectChapterLevel;
+  analytics->LogEvent(name, params);
 }
 
 PlayerSaveData* InGameManager::Profile() {

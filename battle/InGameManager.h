@@ -2,6 +2,8 @@
 #include <functional>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "common/EventParam.h"
 #include "common/GameModeEnums.h"
 #include "common/Singleton.h"
@@ -60,9 +62,12 @@ class InGameManager : public Singleton<InGameManager> {
   void OnCampaignFinish(engine::Component* sender, const EventParam& param);
   void OnUnlockNewChapter(engine::Component* sender, const EventParam& param);
   void OnTakeBomb(engine::Component* sender, const EventParam& param);
+  void OnSelectSkill(engine::Component* sender, const EventParam& param);
 
   void UpdateBestTime();
   void LogMission(std::string_view eventPrefix);
+  // What a designer reads of a test week: each death with its minute, each skill picked.
+  void LogRunEvent(const std::string& name, nlohmann::json params);
   static PlayerSaveData* Profile();
   static const ChapterLevelData* Chapter(int level);
 

@@ -5,16 +5,21 @@
 #include "shell/ButtonZoom.h"
 #include "shell/DontDestroyObject.h"
 #include "shell/FakeLoadingBar.h"
+#include "shell/FrameDebug.h"
 #include "shell/GameplayScene.h"
 #include "shell/GroupButtonToggleZoom.h"
 #include "shell/HomeScene.h"
 #include "shell/LocalizedText.h"
 #include "shell/PlaySound.h"
 #include "shell/PopupUI.h"
+#include "shell/RateUs.h"
 #include "shell/RootScene.h"
 #include "shell/SaveGame.h"
 #include "shell/SwitchCanvasScaler.h"
 #include "shell/TickTimer.h"
+#include "shell/Tutorial.h"
+#include "shell/TutorialLevel.h"
+#include "shell/TutorialPhase.h"
 
 namespace swarmbreak {
 
@@ -34,6 +39,11 @@ void RegisterShellComponents() {
   registry.Add<ButtonZoom>("ButtonZoom");
   registry.Add<GroupButtonToggleZoom>("GroupButtonToggleZoom");
   registry.Add<SwitchCanvasScaler>("SwitchCanvasScaler");
+  registry.Add<RateUs>("RateUs");
+  registry.Add<FrameDebug>("FrameDebug");
+  registry.Add<Tutorial>("Tutorial");
+  registry.Add<TutorialLevel>("TutorialLevel");
+  registry.Add<TutorialPhase>("TutorialPhase");
 }
 
 }  // namespace swarmbreak

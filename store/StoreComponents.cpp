@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "store/InAppPurchases.h"
+#include "store/DailyOffersSystem.h"
 #include "store/InitializeAD.h"
 #include "store/RewardAd.h"
 #include "store/RewardedAdService.h"
@@ -14,6 +15,7 @@ void RegisterStoreComponents() {
   registry.Add<InitializeAD>("InitializeAD");
   registry.Add<RewardAd>("RewardAd");
   registry.Add<InAppPurchases>("InAppPurchases");
+  registry.Add<DailyOffersSystem>("DailyOffersSystem");
 }
 
 }  // namespace swarmbreak

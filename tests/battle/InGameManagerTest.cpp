@@ -130,7 +130,8 @@ TEST_F(RunTest, StartingARunResetsTheRunCountersAndReportsTheMission) {
   EXPECT_TRUE(GameDynamicData::dictStringDamage.empty());
   EXPECT_TRUE(GameDynamicData::PlayerPlayGame);
   EXPECT_THAT(EventNames(), ElementsAre("MISSION_STARTED_3 CHAPTER_NAME_Dunes"));
-  EXPECT_TRUE(analytics.Events()[0].params.empty());
+  EXPECT_EQ(analytics.Events()[0].params, nlohmann::json({{"chapter", 2}}))
+      << "the chapter played, for the report to count runs by";
 }
 
 TEST_F(RunTest, ADisabledRunManagerIsNoLongerPlayingAndHearsNothing) {
@@ -225,7 +226,7 @@ TEST_F(RunTest, DefeatWithoutABetterTimeKeepsTheBestAndGrantsTheDefeatRewardsOnc
   EXPECT_EQ(GameDynamicData::MissionResults.at(1), false);
   EXPECT_FALSE(manager->isEndGame);
   EXPECT_TRUE(store.Read("playercurrency").has_value()) << "the grant saves the profile";
-  EXPECT_THAT(EventNames(), ElementsAre("MISSION_STARTED_1 CHAPTER_NAME_Meadow"));
+  EXPECT_THAT(EventNames(), ElementsAre("MISSION_STARTED_1 CHAPTER_NAME_Meadow", "HERO_DIED"));
 }
 
 TEST_F(RunTest, GameOverStoresABetterTime) {
