@@ -51,9 +51,8 @@ ProgramServices::~ProgramServices() {
   std::filesystem::remove_all(throwawayProfile_, ignored);
 }
 
-std::filesystem::path ProgramServices::ProfileFolder(const ProgramOptions& options) {
-  if (!options.profileFolder.empty()) return options.profileFolder;
-  if (!options.autoplay) return engine::DefaultProfileFolder();
+std::filesystem::path ProgramServices::RunProfileFolder(const ProgramOptions& options) {
+  if (!options.profileFolder.empty() || !options.autoplay) return ProfileFolder(options);
   std::string pattern = (std::filesystem::temp_directory_path() / "swarmbreak-autoplay-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return engine::DefaultProfileFolder() / "autoplay";
   throwawayProfile_ = pattern;
@@ -68,7 +67,7 @@ void ProgramServices::Open(const ProgramOptions& options) {
   sound_.Open();
   sound_.LoadClips(contentRoot_ / "sounds");
 
-  const std::filesystem::path folder = ProfileFolder(options);
+  const std::filesystem::path folder = RunProfileFolder(options);
   auto store = std::make_unique<engine::SqliteStore>(folder);
   analytics_ = std::make_unique<engine::SqliteAnalytics>(store->SharedDatabase(), clock_);
   ledger_ = std::make_unique<engine::PurchaseLedger>(store->SharedDatabase());
@@ -97,6 +96,9 @@ void ProgramServices::Open(const ProgramOptions& options) {
   Tutorial::UseStore(options.autoplay ? nullptr : store_.get());
   showFps_ = options.fps;
   askPlayer_ = !options.run.headless && !options.autoplay;
+  // A battle started by its chapter (tests, benches, the balance report)
+  // never reaches the shop: it draws no offers.
+  drawOffers_ = options.scene != "GamePlay";
 
   texts_.SetLanguage(options.language.empty() ? RootScene::LanguageOfSystem(engine::Localization::SystemLanguage())
                                               : options.language);
@@ -116,7 +118,7 @@ void ProgramServices::Attach(engine::World& world) {
   else
     overlay.Play(*videos_);
   // The day's offers are drawn at every launch.
-  world.CreateEntity("DailyOffersSystem")->AddComponent<DailyOffersSystem>();
+  if (drawOffers_) world.CreateEntity("DailyOffersSystem")->AddComponent<DailyOffersSystem>();
   // A player answers in the dialog; a headless or autoplayed run answers
   // "later" at once, so nothing waits on a tap that never comes.
   if (askPlayer_) {

@@ -29,7 +29,7 @@ struct ProgramOptions;
 class ProgramServices {
  public:
   explicit ProgramServices(const std::filesystem::path& contentRoot);
-  // The folder the profile and its analytics file live in.
+  // The folder the player's profile and its analytics file live in.
   static std::filesystem::path ProfileFolder(const ProgramOptions& options);
   ~ProgramServices();
   ProgramServices(const ProgramServices&) = delete;
@@ -55,7 +55,9 @@ class ProgramServices {
   const engine::Localization& texts() const { return texts_; }
 
  private:
-  std::filesystem::path ProfileFolder(const ProgramOptions& options);
+  // The player's folder, or for a bot given none a throwaway one that goes
+  // with the program: a bot never spends a player's stamina.
+  std::filesystem::path RunProfileFolder(const ProgramOptions& options);
 
   std::filesystem::path contentRoot_;
   // The bot's own profile when none is named, removed as the program ends.
@@ -74,6 +76,7 @@ class ProgramServices {
   std::unique_ptr<engine::StoredRatePrompt> ratePrompt_;
   bool showFps_ = false;
   bool askPlayer_ = false;
+  bool drawOffers_ = false;
   engine::Localization texts_;
   bool closed_ = false;
 };
