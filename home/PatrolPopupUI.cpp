@@ -68,7 +68,9 @@ void PatrolPopupUI::OnDisable() {
 void PatrolPopupUI::Open() {
   PopupUI::Open();
   const ChapterLevelData* chapter = BestChapter();
-  if (imgFloor && chapter) imgFloor->sprite = chapter->bg;
+  // The chapter's picture, not its floor tile: a tile stretched over the
+  // whole scene looks rough and trips the software renderer.
+  if (imgFloor && chapter) imgFloor->sprite = chapter->icon;
   if (chapter && tmpGoldRate) tmpGoldRate->SetText(std::to_string(chapter->afkEarningGoldPerMin * 60) + "/h");
   if (chapter && tmpExpRate) tmpExpRate->SetText(std::to_string(chapter->afkEarningExpPerMin * 60) + "/h");
   if (tmpMaxAfk)
