@@ -30,7 +30,9 @@ void ChestRewardUI_RV::Awake() {
 }
 
 void ChestRewardUI_RV::OnDestroy() {
-  if (rewardedAds) rewardedAds->collectRewards.Remove(this);
+  // When the whole world goes, the video service may have gone first.
+  if (rewardedAds && world().FindObjectOfType<RewardedAdService>() == rewardedAds)
+    rewardedAds->collectRewards.Remove(this);
 }
 
 void ChestRewardUI_RV::Open() {

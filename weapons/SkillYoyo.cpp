@@ -130,7 +130,7 @@ engine::Vec3 SkillYoyo::OriginScale() const {
 void SkillYoyo::OnDisable() {
   for (engine::EntityRef ref : bullets)
     if (engine::Entity* yoyo = world().Resolve(ref); yoyo && WeaponShots::IsOut(*yoyo))
-      ShotFlight::Despawn(*yoyo, OriginScale());
+      ShotFlight::Despawn(*yoyo, yoyo->transform().localScale());
   bullets.clear();
   bulletsReturn.clear();
   throwing_ = false;
