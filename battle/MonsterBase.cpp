@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "battle/LootDrop.h"
 #include "battle/SpawnerManager.h"
 #include "battle/ViewArea.h"
 #include "common/EventDispatcher.h"
@@ -23,11 +24,6 @@
 
 namespace swarmbreak {
 namespace {
-
-bool IsExpTag(std::string_view tag) {
-  return std::find(GameStaticData::ITEM_EXP_TYPE.begin(), GameStaticData::ITEM_EXP_TYPE.end(), tag) !=
-         GameStaticData::ITEM_EXP_TYPE.end();
-}
 
 // How long the effect's particles take to play out; zero when it has none
 // that end on their own (its other parts then decide when it goes).
@@ -231,19 +227,7 @@ void MonsterBase::SpawnEffect(const engine::TemplateRef& effect, engine::Vec3 at
   if (const float seconds = PlayOutSeconds(*shown); seconds > 0) pools.Despawn(*shown, seconds);
 }
 
-void MonsterBase::Drop() {
-  for (size_t i = 0; i < dropBoxes.size(); ++i) DropItem(dropBoxes[i], static_cast<int>(i));
-}
-
-void MonsterBase::DropItem(const DropBox& dropBox, int index) {
-  if (engine::Random::Range(0, 100) >= dropBox.percent) return;
-  const engine::Template* item = dropBox.prefabItem.get();
-  if (!item) return;
-  engine::Vec3 at = transform().position();
-  if (!offsetDrops.empty()) at += offsetDrops[static_cast<size_t>(index) % offsetDrops.size()];
-  const std::string_view pool = IsExpTag(item->root().tag) ? StringConst::POOL_EXP_NAME : StringConst::POOL_ITEM_NAME;
-  world().System<engine::PoolManager>().Spawn(pool, *item, at, item->root().rotation);
-}
+void MonsterBase::Drop() { SpawnLoot(world(), dropBoxes, offsetDrops, transform().position()); }
 
 void MonsterBase::OnTakeBomb(engine::Component*, const EventParam&) {
   if (!isSpawned || !IsAlive()) return;

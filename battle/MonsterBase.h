@@ -61,7 +61,6 @@ class MonsterBase : public EnemyBase {
   void FixedUpdate() override;
   // Every drop rolls its own chance.
   virtual void Drop();
-  virtual void DropItem(const DropBox& dropBox, int index);
 
   static void Fields(engine::FieldList<MonsterBase>& f);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/CharacterStatusHelper.h"
+#include "battle/LootDrop.h"
 #include "battle/SpawnerManager.h"
 #include "common/EventDispatcher.h"
 #include "common/GameConfigData.h"
@@ -21,11 +22,6 @@
 
 namespace swarmbreak {
 namespace {
-
-bool IsExpTag(std::string_view tag) {
-  return std::find(GameStaticData::ITEM_EXP_TYPE.begin(), GameStaticData::ITEM_EXP_TYPE.end(), tag) !=
-         GameStaticData::ITEM_EXP_TYPE.end();
-}
 
 SpawnerManager* Spawner(engine::World& world) {
   const bool present = SpawnerManager::Exists() || world.FindObjectOfType<SpawnerManager>();
@@ -202,18 +198,6 @@ void BossCharacter::DespawnThis() {
 
 void BossCharacter::SetDropBoxes(std::span<const DropBox> dropBox) { dropBoxes = dropBox; }
 
-void BossCharacter::Drop() {
-  for (size_t i = 0; i < dropBoxes.size(); ++i) DropItem(dropBoxes[i], static_cast<int>(i));
-}
-
-void BossCharacter::DropItem(const DropBox& dropBox, int index) {
-  if (engine::Random::Range(0, 100) >= dropBox.percent) return;
-  const engine::Template* item = dropBox.prefabItem.get();
-  if (!item) return;
-  engine::Vec3 at = transform().position();
-  if (!offsetDrops.empty()) at += offsetDrops[static_cast<size_t>(index) % offsetDrops.size()];
-  const std::string_view pool = IsExpTag(item->root().tag) ? StringConst::POOL_EXP_NAME : StringConst::POOL_ITEM_NAME;
-  world().System<engine::PoolManager>().Spawn(pool, *item, at, item->root().rotation);
-}
+void BossCharacter::Drop() { SpawnLoot(world(), dropBoxes, offsetDrops, transform().position()); }
 
 }  // namespace swarmbreak

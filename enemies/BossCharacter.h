@@ -57,7 +57,6 @@ class BossCharacter : public EnemyBase, public ITurnFaceable, public ICanInvisib
   virtual void ChooseBehaviorRandom();
   virtual void ActionIdleBehavior();
   virtual void Drop();
-  virtual void DropItem(const DropBox& dropBox, int index);
   virtual void SetDropBoxes(std::span<const DropBox> dropBox);
 
   static void Fields(engine::FieldList<BossCharacter>& f);
