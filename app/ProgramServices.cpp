@@ -25,7 +25,9 @@
 #include "shell/SoundController.h"
 #include "store/InAppPurchases.h"
 #include "shell/Tutorial.h"
+#include "home/DailyRewardUI.h"
 #include "store/DailyOffersSystem.h"
+#include "store/DailyRewardSystem.h"
 #include "store/InitializeAD.h"
 #include "store/OfferPool.h"
 #include "store/RewardedAdService.h"
@@ -90,6 +92,8 @@ void ProgramServices::Open(const ProgramOptions& options) {
   MainCharacter::UseHaptics(haptics_.get());
   DailyOffersSystem::UseServices(store_.get(), &clock_, analytics_.get());
   DailyOffersSystem::UsePool(ReadOfferPool(contentRoot_ / "GameData" / "Shop" / "Daily" / "pool.json"));
+  DailyRewardSystem::UseServices(store_.get(), &clock_);
+  DailyRewardUI::UseServices(store_.get(), &clock_);
   ratePrompt_ = std::make_unique<engine::StoredRatePrompt>(*store_);
   RateUs::UseServices(ratePrompt_.get(), store_.get());
   // The bot plays the game it already knows; the cards would stand in its way.
@@ -118,7 +122,10 @@ void ProgramServices::Attach(engine::World& world) {
   else
     overlay.Play(*videos_);
   // The day's offers are drawn at every launch.
-  if (drawOffers_) world.CreateEntity("DailyOffersSystem")->AddComponent<DailyOffersSystem>();
+  if (drawOffers_) {
+    world.CreateEntity("DailyOffersSystem")->AddComponent<DailyOffersSystem>();
+    world.CreateEntity("DailyRewardSystem")->AddComponent<DailyRewardSystem>();
+  }
   // A player answers in the dialog; a headless or autoplayed run answers
   // "later" at once, so nothing waits on a tap that never comes.
   if (askPlayer_) {
@@ -139,6 +146,8 @@ bool ProgramServices::Close() {
   RateUs::UseServices(nullptr, nullptr);
   Tutorial::UseStore(nullptr);
   DailyOffersSystem::UseServices(nullptr, nullptr, nullptr);
+  DailyRewardSystem::UseServices(nullptr, nullptr);
+  DailyRewardUI::UseServices(nullptr, nullptr);
   RewardedAdService::UseVideos(nullptr);
   InAppPurchases::UsePurchases(nullptr);
   MainCharacter::UseHaptics(nullptr);

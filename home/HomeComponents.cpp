@@ -21,6 +21,8 @@
 #include "home/ItemChapterChest.h"
 #include "home/MenuPopup.h"
 #include "home/PatrolPopupUI.h"
+#include "home/DailyRewardItem.h"
+#include "home/DailyRewardUI.h"
 #include "home/SelectChapterPopupUI.h"
 #include "home/SlotGearUI.h"
 #include "home/UIManagerHome.h"
@@ -38,6 +40,8 @@ void RegisterHomeComponents() {
   registry.Add<ChapterChestPopup>("ChapterChestPopup");
   registry.Add<ItemChapterChest>("ItemChapterChest");
   registry.Add<PatrolPopupUI>("PatrolPopupUI");
+  registry.Add<DailyRewardUI>("DailyRewardUI");
+  registry.Add<DailyRewardItem>("DailyRewardItem");
   registry.Add<GroupItemRewardPopup>("GroupItemRewardPopup");
   registry.Add<BuyStaminaPopup>("BuyStaminaPopup");
   registry.Add<ShopPopupUI>("ShopPopupUI");

@@ -1,7 +1,6 @@
 #include "store/DailyOffersSystem.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <random>
 
@@ -13,6 +12,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "progression/GameData.h"
 #include "progression/StaticData.h"
+#include "store/LocalDateText.h"
 
 namespace swarmbreak {
 namespace {
@@ -28,17 +28,8 @@ OfferServices& Services() {
   return services;
 }
 
-constexpr int kDateLength = 10;  // "2026-12-25" of "2026-12-25 20:15:00"
-
 std::string Key(std::string_view field, int index) {
   return "DailyOffer_" + std::string(field) + "_" + std::to_string(index);
-}
-
-std::string LocalDateTimeText(const engine::CalendarTime& t) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                t.second);
-  return text;
 }
 
 bool PricedIn32Bits(const OfferItem& offer) {
@@ -103,10 +94,8 @@ void DailyOffersSystem::OnDestroy() {
 void DailyOffersSystem::LoadOffers() {
   const OfferServices& services = Services();
   if (!services.store || !services.clock) return;
-  const std::string today = LocalDateTimeText(services.clock->LocalNow()).substr(0, kDateLength);
-  const std::string stored = services.store->GetText("DailyOfferDate");
   // A date that is not today's, or not a date at all, asks for a new list.
-  if (stored.size() < kDateLength || stored.substr(0, kDateLength) != today || dailyOffers.empty() ||
+  if (!DrawnToday(services.store->GetText("DailyOfferDate"), *services.clock) || dailyOffers.empty() ||
       !ReadStoredOffers())
     GenerateOffers();
 }

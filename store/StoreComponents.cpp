@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "store/InAppPurchases.h"
 #include "store/DailyOffersSystem.h"
+#include "store/DailyRewardSystem.h"
 #include "store/InitializeAD.h"
 #include "store/RewardAd.h"
 #include "store/RewardedAdService.h"
@@ -16,6 +17,7 @@ void RegisterStoreComponents() {
   registry.Add<RewardAd>("RewardAd");
   registry.Add<InAppPurchases>("InAppPurchases");
   registry.Add<DailyOffersSystem>("DailyOffersSystem");
+  registry.Add<DailyRewardSystem>("DailyRewardSystem");
 }
 
 }  // namespace swarmbreak
