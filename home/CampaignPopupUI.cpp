@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "home/ClickSound.h"
+#include "home/DailyRewardUI.h"
 #include "home/UIManagerHome.h"
 #include "shell/AlertPanel.h"
 #include "progression/ChapterChestClaims.h"
@@ -39,6 +40,7 @@ void CampaignPopupUI::Fields(engine::FieldList<CampaignPopupUI>& f) {
   f.Field("btnChapterChest", &CampaignPopupUI::btnChapterChest).Field("btnPatrol", &CampaignPopupUI::btnPatrol);
   f.Field("btnCloseChest", &CampaignPopupUI::btnCloseChest);
   f.Field("goChestBadge", &CampaignPopupUI::goChestBadge).Field("goPatrolBadge", &CampaignPopupUI::goPatrolBadge);
+  f.Field("btnDailyReward", &CampaignPopupUI::btnDailyReward).Field("goDailyBadge", &CampaignPopupUI::goDailyBadge);
 }
 
 void CampaignPopupUI::Awake() {
@@ -57,6 +59,11 @@ void CampaignPopupUI::Awake() {
     btnPatrol->AddListener([this] {
       PlayClickSound();
       OpenPatrol();
+    });
+  if (btnDailyReward)
+    btnDailyReward->AddListener([this] {
+      PlayClickSound();
+      if (manager) manager->Open(PopupType::DailyReward, true);
     });
   if (btnChapterChest)
     btnChapterChest->AddListener([this] {
@@ -94,6 +101,9 @@ void CampaignPopupUI::ShowBadges() {
   if (goPatrolBadge)
     goPatrolBadge->SetActive(data && data->playerData && data->playerData->saveData.IsActivePatrol() &&
                              data->playerData->saveData.IsPatrolFull());
+  // The daily rewards open once the first tutorial has been shown.
+  if (btnDailyReward) btnDailyReward->entity().SetActive(DailyRewardUI::Unlocked());
+  if (goDailyBadge) goDailyBadge->SetActive(DailyRewardUI::RewardAvailable());
 }
 
 engine::Routine CampaignPopupUI::RefreshBadges() {

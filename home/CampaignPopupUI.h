@@ -49,9 +49,11 @@ class CampaignPopupUI : public PopupUI {
   engine::Button* btnSelectChapter = nullptr;
   engine::Button* btnChapterChest = nullptr;
   engine::Button* btnPatrol = nullptr;
+  engine::Button* btnDailyReward = nullptr;
   engine::Button* btnCloseChest = nullptr;
   engine::Entity* goChestBadge = nullptr;
   engine::Entity* goPatrolBadge = nullptr;
+  engine::Entity* goDailyBadge = nullptr;
 
  private:
   void OpenPatrol();

@@ -14,6 +14,7 @@
 #include "home/ClickSound.h"
 #include "home/DailyRewardClaim.h"
 #include "home/DailyRewardItem.h"
+#include "shell/IManagerUI.h"
 #include "shell/Tutorial.h"
 #include "store/DailyOffersSystem.h"
 #include "store/RewardedAdService.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Entity.h"
 #include "engine/platform/RatePrompt.h"
 #include "engine/storage/KeyValueStore.h"
+#include "shell/Tutorial.h"
 
 namespace swarmbreak {
 namespace {
@@ -47,7 +48,8 @@ void RateUs::Update() {
 engine::Routine RateUs::WaitFirstPrompt() {
   while (waitOpenPopup) {
     engine::RatePrompt* prompt = Services().prompt;
-    if (prompt && prompt->CanShow()) {
+    // Never over the first tutorial's cards.
+    if (prompt && prompt->CanShow() && !Tutorial::InTheWay()) {
       // Copied before the call: what it runs replaces closedPopup.
       prompt->Show([this](engine::RateAnswer) {
         if (auto closed = closedPopup) closed();

@@ -27,8 +27,12 @@ class Tutorial : public engine::Component {
   // 0: not shown yet; 1: the first level has been shown.
   static int ProgressTut();
   static void SetProgressTut(int progress);
+  // The first tutorial is on screen, or still to come on the first home
+  // screen: what would open over it waits.
+  static bool InTheWay();
 
   void Start() override;
+  void OnDestroy() override;
 
   std::vector<TutorialLevel*> tutLevels;
 };

@@ -27,9 +27,9 @@ namespace {
 
 // The daily screen over the game's own offer pool, a profile in memory and a
 // clock at 20:15 local time, with the first tutorial shown.
-class DailyRewardWorld : public engine::testing::TestWorld {
+class DailyRewardScreenWorld : public engine::testing::TestWorld {
  protected:
-  DailyRewardWorld() {
+  DailyRewardScreenWorld() {
     SoundController::Reset();
     RegisterHomeComponents();
     GameConfigData::Reset();
@@ -44,7 +44,7 @@ class DailyRewardWorld : public engine::testing::TestWorld {
     store.SetInt("tutprogress", 1);
     world.CreateEntity("DailyOffersSystem")->AddComponent<DailyOffersSystem>();
   }
-  ~DailyRewardWorld() override {
+  ~DailyRewardScreenWorld() override {
     RewardedAdService::UseVideos(nullptr);
     DailyRewardUI::UseServices(nullptr, nullptr);
     DailyOffersSystem::UseServices(nullptr, nullptr, nullptr);
@@ -76,10 +76,16 @@ class DailyRewardWorld : public engine::testing::TestWorld {
     const OfferItem& offer = DailyOffersSystem::Instance->dailyOffers[index];
     Profile().AddCurrency(offer.priceCurrency, offer.priceValue - Profile().GetNumber(offer.priceCurrency));
   }
+  // A sale, and its claim two seconds later.
   void Sell(int index) {
     PayFor(index);
     ASSERT_TRUE(ui->PurchaseDailyReward(index));
     Advance(2.5);
+  }
+  // Real time passing on the open screen: the clock, then a tick.
+  void Wait(std::chrono::milliseconds span) {
+    clock.Advance(span);
+    Advance(1);
   }
 
   engine::MemoryStore store;
@@ -88,7 +94,7 @@ class DailyRewardWorld : public engine::testing::TestWorld {
   DailyRewardUI* ui = nullptr;
 };
 
-TEST_F(DailyRewardWorld, TheOffersStayHiddenUntilTheFirstTutorialHasBeenShown) {
+TEST_F(DailyRewardScreenWorld, TheOffersStayHiddenUntilTheFirstTutorialHasBeenShown) {
   for (int progress : {0, 2}) {
     store.SetInt("tutprogress", progress);
     DailyRewardUI& screen = Open();
@@ -101,7 +107,7 @@ TEST_F(DailyRewardWorld, TheOffersStayHiddenUntilTheFirstTutorialHasBeenShown) {
   }
 }
 
-TEST_F(DailyRewardWorld, SixOffersInTwoRowsAreShownAndTheFirstRewardAtOnce) {
+TEST_F(DailyRewardScreenWorld, SixOffersInTwoRowsAreShownAndTheFirstRewardAtOnce) {
   DailyRewardUI& screen = Open();
   ASSERT_EQ(screen.rewardItems.size(), 6u);
   EXPECT_EQ(screen.panelDealsContainer->transform().childCount(), 3);
@@ -112,23 +118,23 @@ TEST_F(DailyRewardWorld, SixOffersInTwoRowsAreShownAndTheFirstRewardAtOnce) {
   EXPECT_TRUE(DailyRewardUI::RewardAvailable());
 }
 
-TEST_F(DailyRewardWorld, AClaimAt2015WaitsUntil2015TheNextDay) {
+TEST_F(DailyRewardScreenWorld, AClaimAt2015WaitsUntil2015TheNextDay) {
   Open();
   const size_t bag = Profile().ListAcquired.size();
   Sell(0);
   EXPECT_EQ(Profile().ListAcquired.size(), bag + 1);
   EXPECT_FALSE(OffersShown());
+  Wait(std::chrono::seconds(3));
   EXPECT_EQ(Countdown(), "H23:M59");
   EXPECT_EQ(ui->rewardItems.size(), 6u) << "the six offers wait behind the count-down";
   EXPECT_FALSE(DailyRewardUI::RewardAvailable());
 
-  clock.Advance(std::chrono::hours(23) + std::chrono::minutes(59) + std::chrono::seconds(58));
-  Advance(1);
+  Wait(std::chrono::hours(23) + std::chrono::minutes(59) + std::chrono::seconds(56));
   EXPECT_EQ(Countdown(), "H00:M00");
   EXPECT_FALSE(OffersShown());
 
   // A new launch on the next day, at 20:15 on the dot.
-  clock.Advance(std::chrono::seconds(2));
+  clock.Advance(std::chrono::seconds(1));
   world.Destroy(&ui->entity());
   Frames(1);
   Open();
@@ -137,7 +143,7 @@ TEST_F(DailyRewardWorld, AClaimAt2015WaitsUntil2015TheNextDay) {
   EXPECT_TRUE(DailyRewardUI::RewardAvailable());
 }
 
-TEST_F(DailyRewardWorld, OneSaleADayEvenWhenTappedTwiceOrClosedAtOnce) {
+TEST_F(DailyRewardScreenWorld, OneSaleADayEvenWhenTappedTwiceOrClosedAtOnce) {
   DailyRewardUI& screen = Open();
   const size_t bag = Profile().ListAcquired.size();
   PayFor(0);
@@ -154,7 +160,7 @@ TEST_F(DailyRewardWorld, OneSaleADayEvenWhenTappedTwiceOrClosedAtOnce) {
   EXPECT_EQ(Profile().ListAcquired.size(), bag + 1);
 }
 
-TEST_F(DailyRewardWorld, AFailedPurchaseNeitherRebuildsTheRowsNorStartsTheWait) {
+TEST_F(DailyRewardScreenWorld, AFailedPurchaseNeitherRebuildsTheRowsNorStartsTheWait) {
   DailyRewardUI& screen = Open();
   const OfferItem& offer = DailyOffersSystem::Instance->dailyOffers[0];
   Profile().AddCurrency(offer.priceCurrency, offer.priceValue - 1 - Profile().GetNumber(offer.priceCurrency));
@@ -168,7 +174,7 @@ TEST_F(DailyRewardWorld, AFailedPurchaseNeitherRebuildsTheRowsNorStartsTheWait) 
   EXPECT_FALSE(store.HasKey(DailyRewardClaim::kKey));
 }
 
-TEST_F(DailyRewardWorld, AVideoRefreshDrawsNewOffersTwoSecondsLaterWhetherOrNotItWasWatched) {
+TEST_F(DailyRewardScreenWorld, AVideoRefreshDrawsNewOffersTwoSecondsLaterWhetherOrNotItWasWatched) {
   for (auto outcome : {engine::VideoOutcome::Earn, engine::VideoOutcome::CloseEarly}) {
     videos.SetOutcome(outcome);
     DailyRewardUI& screen = Open();
@@ -187,7 +193,7 @@ TEST_F(DailyRewardWorld, AVideoRefreshDrawsNewOffersTwoSecondsLaterWhetherOrNotI
   }
 }
 
-TEST_F(DailyRewardWorld, AClockSetBackAcrossMidnightNeitherEndsNorStretchesTheWait) {
+TEST_F(DailyRewardScreenWorld, AClockSetBackAcrossMidnightNeitherEndsNorStretchesTheWait) {
   Open();
   Sell(0);
   const std::string drawn = store.GetText("DailyOfferDate");

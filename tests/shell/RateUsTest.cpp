@@ -6,6 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/platform/StoredRatePrompt.h"
 #include "engine/storage/MemoryStore.h"
+#include "shell/Tutorial.h"
+#include "shell/TutorialLevel.h"
+#include "shell/TutorialPhase.h"
 #include "tests/support/TestWorld.h"
 
 namespace swarmbreak {
@@ -48,6 +51,28 @@ TEST_F(RateUsWorld, APlayerWhoRatedIsNotAskedAgain) {
   Play(world, 11 * 60);
   EXPECT_FALSE(store.HasKey(RateUs::PATH_TIME));
   EXPECT_FALSE(prompt.CanShow());
+}
+
+TEST_F(RateUsWorld, TheFirstPromptWaitsForTheFirstTutorialToBeOverAndGone) {
+  Tutorial::UseStore(&store);
+  Launch(world);
+  Play(world, 2);  // the loading screen of a first launch
+  EXPECT_EQ(prompt.FirstShowState(), 0) << "the tutorial is still to come";
+
+  engine::Entity* overlay = world.CreateEntity("Tutorial");
+  engine::Entity* levelEntity = world.CreateEntity("Level", overlay);
+  TutorialLevel* level = levelEntity->AddComponent<TutorialLevel>();
+  TutorialPhase* card = world.CreateEntity("Card", levelEntity)->AddComponent<TutorialPhase>();
+  level->listPhase = {card};
+  levelEntity->SetActive(false);
+  overlay->AddComponent<Tutorial>()->tutLevels = {level};
+  Play(world, 2);
+  EXPECT_EQ(prompt.FirstShowState(), 0) << "not over the card on screen";
+
+  card->Click();
+  Play(world, 1);
+  EXPECT_EQ(prompt.FirstShowState(), 1);
+  Tutorial::UseStore(nullptr);
 }
 
 }  // namespace

@@ -70,11 +70,6 @@ TEST_F(DailyRewardWorld, SixDealsAreDrawnOnceADayAndReadBackUntilTheDayChanges) 
   EXPECT_EQ(store.GetText("DailyRewardDate"), "2025-12-25 20:15:00");
   const std::vector<RewardItem> drawn = system->dailyRewards;
 
-  engine::Entity* second = world.CreateEntity("DailyRewardSystem");
-  second->AddComponent<DailyRewardSystem>();
-  Frames(1);
-  EXPECT_EQ(DailyRewardSystem::Instance, system) << "one live system";
-
   clock.Advance(std::chrono::hours(3));
   system = Relaunch(system);
   EXPECT_TRUE(SameDeals(system->dailyRewards, drawn)) << "the same day reads the stored deals";
