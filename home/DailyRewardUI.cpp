@@ -17,6 +17,7 @@
 #include "shell/IManagerUI.h"
 #include "shell/Tutorial.h"
 #include "store/DailyOffersSystem.h"
+#include "store/LocalDateText.h"
 #include "store/RewardedAdService.h"
 
 namespace swarmbreak {
@@ -40,7 +41,16 @@ int TutorialProgress() {
 
 int64_t Now() { return ScreenServices().clock ? ScreenServices().clock->UtcMilliseconds() : 0; }
 
-std::string AvailableText() { return engine::Localization::Text(DailyRewardUI::STR_REWARD_AVAILABLE, "Reward Available!"); }
+// The local time of a UTC instant, as the player's clock reads it now.
+std::string LocalTimeText(int64_t utcMilliseconds) {
+  const engine::WallClock* clock = ScreenServices().clock;
+  const int64_t offset = clock ? int64_t{clock->Read().localOffsetSeconds} * 1000 : 0;
+  return LocalDateTimeText(engine::CalendarTime::FromMilliseconds(utcMilliseconds + offset));
+}
+
+std::string AvailableText() {
+  return engine::Localization::Text(DailyRewardUI::STR_REWARD_AVAILABLE, "Reward Available!");
+}
 }  // namespace
 
 void DailyRewardUI::UseServices(engine::KeyValueStore* store, const engine::WallClock* clock) {
@@ -112,7 +122,7 @@ void DailyRewardUI::Begin() {
   if (const std::optional<int64_t> claimed = store ? DailyRewardClaim::Read(*store) : std::nullopt) {
     lastRewardClaimed = *claimed;
     isFirstClaim = false;
-    engine::Log::Info("Last reward claimed at: " + DailyRewardClaim::Pack(*claimed));
+    engine::Log::Info("Last reward claimed at: " + LocalTimeText(*claimed));
   } else {
     lastRewardClaimed = Now();
     isFirstClaim = true;

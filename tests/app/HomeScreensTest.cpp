@@ -29,6 +29,8 @@
 #include "engine/ui/UiSystem.h"
 #include "home/BuyStaminaPopup.h"
 #include "home/CampaignPopupUI.h"
+#include "home/DailyRewardItem.h"
+#include "home/DailyRewardUI.h"
 #include "home/EquipmentInformationPopupUI.h"
 #include "home/GearPanelUI.h"
 #include "home/InventoryUI_v2.h"
@@ -48,6 +50,8 @@
 #include "progression/GameSystem.h"
 #include "progression/ItemHelper.h"
 #include "progression/PrefsKey.h"
+#include "store/DailyOffersSystem.h"
+#include "store/OfferPool.h"
 #include "store/RewardedAdService.h"
 #include "shell/AlertPanel.h"
 #include "shell/SaveGame.h"
@@ -88,6 +92,9 @@ class HomeScreens : public engine::testing::TestWorld {
     GameDynamicData::MissionResults.clear();
     GameDynamicData::SelectChapterLevel = 1;
     engine::Localization::UseCurrent(nullptr);
+    DailyRewardUI::UseServices(nullptr, nullptr);
+    DailyOffersSystem::UseServices(nullptr, nullptr, nullptr);
+    DailyOffersSystem::UsePool({});
     GameData::UseSources({});
   }
 
@@ -665,6 +672,53 @@ TEST_F(BagScreens, TheBagAndItsPopupsFitAPortraitPhoneScreen) {
   Advance(0.5);
   EXPECT_EQ(home->curPopup, PopupType::ITEM_INFOR);
   KeepPicture("material.png");
+}
+
+TEST_F(HomeScreens, TheDailyRewardsOpenAfterTheTutorialAndHideTheirOffersForADayAfterASale) {
+  DailyOffersSystem::UseServices(&store, &clock, nullptr);
+  DailyOffersSystem::UsePool(
+      ReadOfferPool(content.root() / "GameData" / "Shop" / "Daily" / "pool.json"));
+  DailyRewardUI::UseServices(&store, &clock);
+  world.CreateEntity("DailyOffersSystem")->AddComponent<DailyOffersSystem>();
+  // Coarse frames: every one of them is drawn in software.
+  constexpr double kCoarseFrame = 0.1;
+  DrawOnPhoneScreen(1080, 1920);
+  Load();
+  Advance(1.1, kCoarseFrame);
+  EXPECT_FALSE(Shown(campaign->btnDailyReward)) << "before the first tutorial";
+
+  store.SetInt("tutprogress", 1);
+  Advance(1.1, kCoarseFrame);
+  ASSERT_TRUE(Shown(campaign->btnDailyReward));
+  EXPECT_TRUE(Shown(campaign->goDailyBadge));
+  campaign->btnDailyReward->Click();
+  Advance(1, kCoarseFrame);
+  auto* daily = world.FindObjectOfType<DailyRewardUI>();
+  ASSERT_TRUE(Shown(daily));
+  ASSERT_EQ(daily->rewardItems.size(), 6u);
+  EXPECT_EQ(daily->countdownText->text, "Reward Available!");
+  auto* first = daily->rewardItems[0]->GetComponent<DailyRewardItem>();
+  ASSERT_TRUE(first && first->btnBuy && first->txtPrice);
+  const OfferItem offer = DailyOffersSystem::Instance->dailyOffers[0];
+  EXPECT_EQ(first->txtPrice->text, DailyRewardItem::PriceText(offer));
+  Frames(2);
+  KeepPicture("daily.png");
+
+  const int64_t purse = profile().GetNumber(offer.priceCurrency);
+  first->btnBuy->Click();
+  Advance(2.5, kCoarseFrame);
+  clock.Advance(3s);
+  Advance(1.1, kCoarseFrame);
+  EXPECT_EQ(profile().GetNumber(offer.priceCurrency), purse - offer.priceValue);
+  EXPECT_FALSE(Shown(daily->rewardPanel));
+  EXPECT_EQ(daily->countdownText->text, "H23:M59");
+  EXPECT_EQ(daily->rewardItems.size(), 6u);
+  Frames(2);
+  KeepPicture("daily_claimed.png");
+  daily->btnClose->Click();
+  Advance(1.1, kCoarseFrame);
+  EXPECT_FALSE(Shown(campaign->goDailyBadge));
+  NoErrorsLogged();
 }
 
 }  // namespace

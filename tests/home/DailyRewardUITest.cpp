@@ -40,7 +40,8 @@ class DailyRewardScreenWorld : public engine::testing::TestWorld {
     DailyOffersSystem::UsePool(ReadOfferPool(SWARMBREAK_CONTENT_DIR "/GameData/Shop/Daily/pool.json"));
     DailyRewardUI::UseServices(&store, &clock);
     RewardedAdService::UseVideos(&videos);
-    engine::TemplateLibrary::Instance().Add("Test/DailyRow", {{"name", "Row"}, {"components", {{{"type", "DailyRewardItem"}}}}});
+    engine::TemplateLibrary::Instance().Add("Test/DailyRow",
+                                            {{"name", "Row"}, {"components", {{{"type", "DailyRewardItem"}}}}});
     store.SetInt("tutprogress", 1);
     world.CreateEntity("DailyOffersSystem")->AddComponent<DailyOffersSystem>();
   }
