@@ -14,6 +14,8 @@
 #include "home/ClickSound.h"
 #include "home/DailyRewardClaim.h"
 #include "home/DailyRewardItem.h"
+#include "progression/GameData.h"
+#include "shell/AlertPanel.h"
 #include "shell/IManagerUI.h"
 #include "shell/Tutorial.h"
 #include "store/DailyOffersSystem.h"
@@ -221,6 +223,17 @@ void DailyRewardUI::BuildRows() {
   }
 }
 
+// The player is told what the offer costs when the purse is short of it.
+void DailyRewardUI::TellShortOf(const DailyOffersSystem& offers, int index) {
+  if (index < 0 || index >= static_cast<int>(offers.dailyOffers.size())) return;
+  const OfferItem& offer = offers.dailyOffers[index];
+  GameData* data = GameData::Instance();
+  PlayerData* player = data ? data->playerData.get() : nullptr;
+  AlertPanel* alert = AlertPanel::Instance();
+  if (!alert || !player || player->CheckEnoughCurrency(offer.priceCurrency, offer.priceValue)) return;
+  alert->ShowNotice(engine::Localization::Text(STR_NOT_ENOUGH) + " " + DailyRewardItem::PriceText(offer), nullptr);
+}
+
 bool DailyRewardUI::PurchaseDailyReward(int index) {
   DailyOffersSystem* offers = DailyOffersSystem::Instance;
   engine::KeyValueStore* store = ScreenServices().store;
@@ -238,6 +251,7 @@ bool DailyRewardUI::PurchaseDailyReward(int index) {
     else
       store->DeleteKey(DailyRewardClaim::kKey);
     engine::Log::Info(std::string(STR_PURCHASE_FAILED));
+    TellShortOf(*offers, index);
     return false;
   }
   engine::Log::Info("Item Purchased Successfully!");

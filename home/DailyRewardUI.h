@@ -18,6 +18,7 @@ class WallClock;
 
 namespace swarmbreak {
 
+class DailyOffersSystem;
 class RewardedAdService;
 
 // The daily reward screen: the day's six offers in two rows, of which the
@@ -28,6 +29,7 @@ class DailyRewardUI : public PopupUI {
  public:
   static constexpr std::string_view STR_REWARD_AVAILABLE = "Daily/RewardAvailable";
   static constexpr std::string_view STR_PURCHASE_FAILED = "Purchase Failed! Not Enough Currency.";
+  static constexpr std::string_view STR_NOT_ENOUGH = "Shop/NotEnough";
   static constexpr int kRowLength = 3;
   static constexpr int kRefreshRewardId = 0;
   // Game seconds between a sale and its claim, and between asking for a
@@ -76,6 +78,7 @@ class DailyRewardUI : public PopupUI {
   void UpdateCountdown();
   void ShowState(Shown state, std::string_view message);
   void DestroyRows();
+  void TellShortOf(const DailyOffersSystem& offers, int index);
   void BuildRows();
   engine::Routine TickCountdown();
   engine::Routine ClaimAfterSale();

@@ -705,6 +705,12 @@ TEST_F(HomeScreens, TheDailyRewardsOpenAfterTheTutorialAndHideTheirOffersForADay
   KeepPicture("daily.png");
 
   const int64_t purse = profile().GetNumber(offer.priceCurrency);
+  profile().AddCurrency(offer.priceCurrency, offer.priceValue - 1 - purse);
+  first->btnBuy->Click();
+  EXPECT_TRUE(AlertShown());
+  EXPECT_EQ(AlertText(), "Not Enough Source Require : " + DailyRewardItem::PriceText(offer));
+  EXPECT_TRUE(Shown(daily->rewardPanel));
+  profile().AddCurrency(offer.priceCurrency, purse - profile().GetNumber(offer.priceCurrency));
   first->btnBuy->Click();
   Advance(2.5, kCoarseFrame);
   clock.Advance(3s);
