@@ -17,6 +17,7 @@
 #include "engine/platform/StoredRatePrompt.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/ui/RewardedVideoOverlay.h"
+#include "home/ShopLookup.h"
 #include "progression/GameData.h"
 #include "shell/FrameDebug.h"
 #include "shell/PurchaseDialog.h"
@@ -38,18 +39,6 @@ namespace {
 const std::vector<engine::Product> kStoreProducts = {
     {"gem.package.1", "0.99"}, {"gem.package.2", "2.99"}, {"gem.package.3", "4.99"}, {"gem.package.4", "19.99"},
     {"swarmbreak.package.starter", "1.99"}};
-
-// The name the shop gives a product: its gem pack's or package's title.
-std::string StoreProductTitle(const std::string& productId) {
-  GameData* data = GameData::Exists() ? GameData::Instance() : nullptr;
-  const StaticData* catalogue = data ? data->staticData.get() : nullptr;
-  if (!catalogue) return productId;
-  for (const auto& pack : catalogue->shopData.PremiumItems())
-    if (pack->productId == productId) return engine::Localization::Text(pack->title);
-  if (const PackageShopData* package = catalogue->shopData.PackageOfProduct(productId))
-    return engine::Localization::Text(package->title);
-  return productId;
-}
 
 }  // namespace
 
@@ -143,7 +132,7 @@ void ProgramServices::Attach(engine::World& world) {
     });
     purchases_->SetConfirmationHook(
         [&world](const engine::Product& product, engine::ScriptedPurchaseService::Answer answer) {
-          PurchaseDialog::Open(world, StoreProductTitle(product.id), product.localizedPrice + "$", std::move(answer));
+          PurchaseDialog::Open(world, shop::ProductTitle(product.id), product.localizedPrice + "$", std::move(answer));
         });
   }
   engine::Entity* rate = world.CreateEntity("RateUs");

@@ -52,12 +52,14 @@
 #include "home/PatrolPopupUI.h"
 #include "home/MenuPopup.h"
 #include "home/SelectChapterPopupUI.h"
+#include "home/ShopLookup.h"
 #include "home/UIManagerHome.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 #include "progression/GameSystem.h"
 #include "progression/ItemHelper.h"
 #include "progression/PrefsKey.h"
+#include "progression/ShopCurrencyItem.h"
 #include "store/InAppPurchases.h"
 #include "store/RewardedAdService.h"
 #include "shell/PurchaseDialog.h"
@@ -431,7 +433,7 @@ class ShopScreens : public HomeScreens {
                    {"gem.package.4", "19.99"}, {"swarmbreak.package.starter", "1.99"}},
                   ledger, clock) {
     purchases.SetConfirmationHook([this](const engine::Product& product, engine::ScriptedPurchaseService::Answer answer) {
-      PurchaseDialog::Open(world, product.id, product.localizedPrice + "$", std::move(answer));
+      PurchaseDialog::Open(world, shop::ProductTitle(product.id), product.localizedPrice + "$", std::move(answer));
     });
     InAppPurchases::UsePurchases(&purchases);
   }
@@ -482,19 +484,20 @@ TEST_F(ShopScreens, TenBoxesForGemsAreRevealedSkippedToTheGridAndFoundInTheBag) 
   ASSERT_EQ(home->curPopup, PopupType::OPEN_GACHA_EQUIPMENT);
   auto* reveal = world.FindObjectOfType<GachaItemResultUI>();
   ASSERT_NE(reveal, nullptr);
-  ASSERT_NE(reveal->curItem, nullptr) << "the first card is out";
+  ASSERT_EQ(reveal->flow().CardShown(), 0) << "the first card is out";
   KeepPicture("reveal.png");
   EXPECT_FALSE(Shown(reveal->btnClose));
   reveal->btnSkip->Click();
   Advance(2.0);
-  EXPECT_EQ(reveal->items.size(), 10u);
+  EXPECT_EQ(reveal->flow().CellsShown(), 10);
   EXPECT_TRUE(Shown(reveal->btnClose));
   KeepPicture("grid.png");
   reveal->btnClose->Click();
   Advance(0.6);
   EXPECT_EQ(home->curPopup, PopupType::SHOP);
 
-  // What the box can give, by rarity with the odds.
+  // What the box can give, by rarity with the odds; the shop's rows are new.
+  premium = Rows<ItemShopGacha>(shop->tfGacha).at(1);
   premium->btninfo->Click();
   Advance(0.3);
   auto* contents = world.FindObjectOfType<GachaInfoPopup>();
@@ -562,6 +565,14 @@ TEST_F(ShopScreens, TheExchangeTabAndTheBlackMarketsSixOffers) {
   EXPECT_EQ(Rows<ItemShopUI>(shop->tfBlackMarket).size(), 6u) << "six fresh offers in place of the old";
   shop->btnCloseBlackMarket->Click();
   EXPECT_FALSE(Shown(shop->goBlackMarket));
+
+  // A design offer of 15 pieces says so after the currency's name.
+  auto design = std::make_unique<ShopCurrencyItem>();
+  design->sellCurrency = Currency::DESIGN_BOOTS;
+  design->sellValue = 15;
+  design->priceCurrency = Currency::GOLD;
+  offers[0]->Init(std::move(design));
+  EXPECT_EQ(offers[0]->tmpTitle->text, engine::Localization::Text("Currency/DESIGN_BOOTS") + " x15");
 }
 
 TEST_F(HomeScreens, ANonsenseProfileStillOpensHome) {

@@ -24,7 +24,8 @@ namespace {
 
 // The shop's packages over a profile on disk, with the desktop store whose
 // confirmation the test answers when it likes: a real-money starter package
-// sold once, and a package of gold for gems.
+// sold once, a package of gold for gems, and a package of a product the store
+// does not sell.
 class PackageShopTest : public engine::testing::TestWorld {
  protected:
   PackageShopTest() : clock(1'750'000'000'000) {
@@ -40,6 +41,8 @@ class PackageShopTest : public engine::testing::TestWorld {
       "isOneTimePurchase": true, "packageId": "starter-key", "packItems": [{"currency": "GEM", "number": 70}]})";
     std::ofstream(folder / "2.json") << R"({"kind": "PackageShopData", "priceData": {"currency": "GEM", "number": 100},
       "packItems": [{"currency": "GOLD", "number": 1000}], "packageId": "gold-key"})";
+    std::ofstream(folder / "3.json") << R"({"kind": "PackageShopData", "isIapPackage": true, "productId": "ghost",
+      "packItems": [{"currency": "GEM", "number": 70}], "packageId": "ghost-key"})";
     Launch();
   }
   ~PackageShopTest() override {
@@ -116,7 +119,7 @@ TEST_F(PackageShopTest, ADoubleTapOnAPendingPackageStartsOnePurchaseGrantedOnce)
   EXPECT_EQ(asked, 1);
 }
 
-TEST_F(PackageShopTest, ADeclinedPurchaseSaysBuyFailAndUnlocksTheButton) {
+TEST_F(PackageShopTest, ADeclinedOrUnknownPurchaseSaysBuyFailAndGrantsNothing) {
   PackageShop* starter = Row(0);
   const int64_t gems = Gems();
   starter->OnClickBuy(1);
@@ -129,6 +132,14 @@ TEST_F(PackageShopTest, ADeclinedPurchaseSaysBuyFailAndUnlocksTheButton) {
   starter->PurchaseFail();  // an answer nobody waits for changes nothing
   starter->OnClickBuy(1);
   EXPECT_EQ(asked, 2);
+
+  // A product the store does not know is refused before anything starts.
+  PackageShop* ghost = Row(2);
+  ghost->OnClickBuy(1);
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(ghost->IsWaiting());
+  EXPECT_EQ(Told(), "Shop/BuyFail");
+  EXPECT_EQ(Gems(), gems);
 }
 
 TEST_F(PackageShopTest, TwoCurrencyPackagesAtOnceAndNotEnoughForMore) {
