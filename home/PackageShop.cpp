@@ -76,6 +76,7 @@ void PackageShop::Refresh() {
 }
 
 void PackageShop::ShowPrice() {
+  if (!itemData) return;
   if (itemData->isIapPackage) {
     const InAppPurchases* store = InAppPurchases::Instance();
     const std::string price = store ? store->PriceOf(itemData->productId) : std::string();

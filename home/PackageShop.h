@@ -30,8 +30,10 @@ class PackageShop : public engine::Component, public IProductIapPackage {
   void OnDestroy() override;
 
   void Init(const PackageShopData& record);
-  // Hides a one-time package once bought; greys out a price the player cannot pay.
+  // Hides a one-time package once bought, then shows the price.
   void Refresh();
+  // The price, greyed out while the player cannot pay or the store is busy with it.
+  void ShowPrice();
   void OnClickBuy(int count);
 
   void Init() override {}
@@ -54,7 +56,6 @@ class PackageShop : public engine::Component, public IProductIapPackage {
   bool isWaiting = false;
 
  private:
-  void ShowPrice();
   void Complete();
   static void Tell(std::string_view term, const std::string& more = {});
 

@@ -84,7 +84,7 @@ void ShopPopupUI::Update() {
   for (ItemShopUI* row : listItemUI) row->Refresh();
   if (tab_ == Tab::Premium) {
     for (ItemGemPack* row : gemRows_) row->ShowPrice();
-    for (PackageShop* row : packageRows_) row->Refresh();
+    for (PackageShop* row : packageRows_) row->ShowPrice();
   }
 }
 
