@@ -81,7 +81,7 @@ void PackageShop::ShowPrice() {
     const InAppPurchases* store = InAppPurchases::Instance();
     const std::string price = store ? store->PriceOf(itemData->productId) : std::string();
     shop::SetText(tmpPrice, price.empty() ? "..." : price + "$");
-    if (btn) btn->interactable = store && !isWaiting;
+    if (btn) btn->interactable = store && !isWaiting && !store->IsBuying(itemData->productId);
     return;
   }
   shop::SetText(tmpPrice, Extensions::ToShortString(itemData->priceData.number * countBuy));
@@ -96,6 +96,8 @@ void PackageShop::OnClickBuy(int count) {
   if (sale.IsHidden(*itemData)) return;
   if (itemData->isIapPackage) {
     InAppPurchases* store = InAppPurchases::Instance();
+    // A purchase started from this package's earlier row is still under way.
+    if (store && store->IsBuying(itemData->productId)) return;
     selectedCount = 1;  // the store sells one package a purchase
     if (!store || !store->Buy(itemData->productId, this)) return Tell(STR_BUY_FAIL);
     isWaiting = true;

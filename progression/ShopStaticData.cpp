@@ -17,7 +17,7 @@ void ReportBelowZero(int value, const std::string& file, const char* field) {
 
 // A package is left out of the shop when it could not be sold as authored:
 // an item it names is missing, or it has no key or no product to sell by.
-bool CheckPackage(PackageShopData& package, const ItemsStaticData& items, const std::string& file) {
+bool CheckShopPackage(PackageShopData& package, const ItemsStaticData& items, const std::string& file) {
   bool sound = true;
   const auto fault = [&](const std::string& field, const std::string& reason) {
     engine::Log::Error(file + ": " + field + ": " + reason);
@@ -57,7 +57,7 @@ void ShopStaticData::Load(RecordSource& source, const ItemsStaticData& items) {
   if (!std::filesystem::is_directory(source.root() / StringConst::PATH_PACKAGE_DATA)) return;
   const auto packageKinds = RecordKinds<PackageShopData>().Add<PackageShopData>("PackageShopData");
   for (auto& loaded : packageKinds.Load(source, StringConst::PATH_PACKAGE_DATA))
-    if (CheckPackage(*loaded.record, items, loaded.file)) packages_.push_back(std::move(loaded.record));
+    if (CheckShopPackage(*loaded.record, items, loaded.file)) packages_.push_back(std::move(loaded.record));
 }
 
 }  // namespace swarmbreak

@@ -10,13 +10,13 @@
 
 namespace swarmbreak {
 namespace {
-constexpr int kOverEveryPopup = 950;
-constexpr engine::Color kDim{0, 0, 0, 0.65f};
-constexpr engine::Color kEdge{0.11f, 0.11f, 0.18f, 1};
-constexpr engine::Color kSheet{0.94f, 0.95f, 0.97f, 1};
-constexpr engine::Color kInk{0.11f, 0.11f, 0.18f, 1};
-constexpr engine::Color kBuy{0.24f, 0.7f, 0.44f, 1};
-constexpr engine::Color kCancel{0.45f, 0.5f, 0.6f, 1};
+constexpr int kPurchaseOverEveryPopup = 950;
+constexpr engine::Color kPurchaseDim{0, 0, 0, 0.65f};
+constexpr engine::Color kPurchaseEdge{0.11f, 0.11f, 0.18f, 1};
+constexpr engine::Color kPurchaseSheet{0.94f, 0.95f, 0.97f, 1};
+constexpr engine::Color kPurchaseInk{0.11f, 0.11f, 0.18f, 1};
+constexpr engine::Color kPurchaseBuy{0.24f, 0.7f, 0.44f, 1};
+constexpr engine::Color kPurchaseCancel{0.45f, 0.5f, 0.6f, 1};
 
 engine::Label* AddPurchaseText(engine::World& world, engine::Entity* parent, const char* name, float fontSize,
                                engine::Vec2 position, engine::Vec2 size) {
@@ -27,7 +27,7 @@ engine::Label* AddPurchaseText(engine::World& world, engine::Entity* parent, con
   engine::Label* label = entity->AddComponent<engine::Label>();
   label->fontSize = fontSize;
   label->bold = true;
-  label->color = kInk;
+  label->color = kPurchaseInk;
   return label;
 }
 }  // namespace
@@ -37,10 +37,10 @@ void PurchaseDialog::Open(engine::World& world, const std::string& title, const 
   engine::Entity* dialog = world.CreateEntity("PurchaseDialog");
   dialog->SetSurvivesSceneLoad(true);
   engine::RectTransform::Of(*dialog);
-  dialog->AddComponent<engine::Canvas>()->sortingOrder = kOverEveryPopup;
+  dialog->AddComponent<engine::Canvas>()->sortingOrder = kPurchaseOverEveryPopup;
   engine::Entity* dim = world.CreateEntity("Dim", dialog);
   engine::RectTransform::Of(*dim).Stretch();
-  dim->AddComponent<engine::Image>()->color = kDim;
+  dim->AddComponent<engine::Image>()->color = kPurchaseDim;
 
   // A sheet rising from the bottom of the screen, as the stores show theirs.
   engine::Entity* edge = world.CreateEntity("Edge", dialog);
@@ -49,13 +49,13 @@ void PurchaseDialog::Open(engine::World& world, const std::string& title, const 
   edgeRect.anchorMax = {1, 0};
   edgeRect.pivot = {0.5f, 0};
   edgeRect.sizeDelta = {0, 720};
-  edge->AddComponent<engine::Image>()->color = kEdge;
+  edge->AddComponent<engine::Image>()->color = kPurchaseEdge;
   engine::Entity* sheet = world.CreateEntity("Sheet", edge);
   engine::RectTransform& sheetRect = engine::RectTransform::Of(*sheet);
   sheetRect.Stretch();
   sheetRect.anchoredPosition = {0, -6};
   sheetRect.sizeDelta = {0, -12};
-  sheet->AddComponent<engine::Image>()->color = kSheet;
+  sheet->AddComponent<engine::Image>()->color = kPurchaseSheet;
 
   AddPurchaseText(world, sheet, "Heading", 44, {0, 250}, {900, 70})->SetTerm("Purchase/TITLE");
   AddPurchaseText(world, sheet, "Product", 60, {0, 140}, {960, 100})->SetText(title);
@@ -70,7 +70,7 @@ void PurchaseDialog::AddButton(engine::World& world, engine::Entity* panel, cons
   engine::RectTransform& rect = engine::RectTransform::Of(*button);
   rect.anchoredPosition = {x, -170};
   rect.sizeDelta = {400, 130};
-  button->AddComponent<engine::Image>()->color = confirms ? kBuy : kCancel;
+  button->AddComponent<engine::Image>()->color = confirms ? kPurchaseBuy : kPurchaseCancel;
   engine::Label* caption = AddPurchaseText(world, button, "Caption", 48, {0, 0}, {0, 0});
   engine::RectTransform::Of(caption->entity()).Stretch();
   caption->color = engine::Color::White();
