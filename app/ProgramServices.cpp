@@ -17,8 +17,10 @@
 #include "engine/platform/StoredRatePrompt.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/ui/RewardedVideoOverlay.h"
+#include "home/ShopLookup.h"
 #include "progression/GameData.h"
 #include "shell/FrameDebug.h"
+#include "shell/PurchaseDialog.h"
 #include "shell/RateDialog.h"
 #include "shell/RateUs.h"
 #include "shell/RootScene.h"
@@ -35,9 +37,10 @@
 namespace swarmbreak {
 namespace {
 
-// The gem packs as the desktop store sells them.
-const std::vector<engine::Product> kGemProducts = {
-    {"gem.package.1", "0.99"}, {"gem.package.2", "2.99"}, {"gem.package.3", "4.99"}, {"gem.package.4", "19.99"}};
+// The gem packs and the starter package as the desktop store sells them.
+const std::vector<engine::Product> kStoreProducts = {
+    {"gem.package.1", "0.99"}, {"gem.package.2", "2.99"}, {"gem.package.3", "4.99"}, {"gem.package.4", "19.99"},
+    {"swarmbreak.package.starter", "1.99"}};
 
 }  // namespace
 
@@ -73,7 +76,7 @@ void ProgramServices::Open(const ProgramOptions& options) {
   auto store = std::make_unique<engine::SqliteStore>(folder);
   analytics_ = std::make_unique<engine::SqliteAnalytics>(store->SharedDatabase(), clock_);
   ledger_ = std::make_unique<engine::PurchaseLedger>(store->SharedDatabase());
-  purchases_ = std::make_unique<engine::ScriptedPurchaseService>(kGemProducts, *ledger_, clock_);
+  purchases_ = std::make_unique<engine::ScriptedPurchaseService>(kStoreProducts, *ledger_, clock_);
   InAppPurchases::UsePurchases(purchases_.get());
   store_ = std::move(store);
   SoundController::UseServices(&sound_, store_.get());
@@ -128,10 +131,16 @@ void ProgramServices::Attach(engine::World& world) {
   }
   // A player answers in the dialog; a headless or autoplayed run answers
   // "later" at once, so nothing waits on a tap that never comes.
+  // The same for the store's confirmation: without a hook every purchase is
+  // confirmed at once.
   if (askPlayer_) {
     ratePrompt_->SetAskHook([&world](std::function<void(engine::RateAnswer)> answer) {
       RateDialog::Open(world, std::move(answer));
     });
+    purchases_->SetConfirmationHook(
+        [&world](const engine::Product& product, engine::ScriptedPurchaseService::Answer answer) {
+          PurchaseDialog::Open(world, shop::ProductTitle(product.id), product.localizedPrice + "$", std::move(answer));
+        });
   }
   engine::Entity* rate = world.CreateEntity("RateUs");
   rate->AddComponent<RateUs>();

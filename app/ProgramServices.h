@@ -11,7 +11,7 @@ class AnalyticsService;
 class DesktopRewardedVideo;
 class KeyValueStore;
 class PurchaseLedger;
-class PurchaseService;
+class ScriptedPurchaseService;
 class RewardedVideoService;
 class SdlHaptics;
 class StoredRatePrompt;
@@ -68,7 +68,7 @@ class ProgramServices {
   std::unique_ptr<engine::AnalyticsService> analytics_;
   // The desktop store: every purchase is paid at once, on the profile's ledger.
   std::unique_ptr<engine::PurchaseLedger> ledger_;
-  std::unique_ptr<engine::PurchaseService> purchases_;
+  std::unique_ptr<engine::ScriptedPurchaseService> purchases_;
   std::unique_ptr<engine::RewardedVideoService> videos_;
   // The same service when it is the desktop's, which the overlay draws.
   engine::DesktopRewardedVideo* desktop_ = nullptr;

@@ -1,7 +1,9 @@
 #include "autoplay/AutoCampaignStarter.h"
 
-#include "autoplay/AutoOutfitter.h"
 #include <algorithm>
+
+#include "autoplay/AutoOutfitter.h"
+#include "autoplay/AutoShopper.h"
 
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
@@ -51,9 +53,12 @@ void AutoCampaignStarter::AfterRoutines() {
   }
   waiting_ = false;
   think_.Reset();
-  // The rewards first: their gold pays for the enchanting.
+  // The rewards first: their gold pays for the enchanting; the boxes before
+  // the outfitter, which wears what they gave.
   CollectRewards();
   GameData& data = *GameData::Instance();
+  if (data.playerData && data.store && data.clock && data.staticData)
+    AutoShopper::Shop(*data.playerData, *data.store, *data.clock, *data.staticData);
   if (GameSystem* system = GameSystem::Instance(); system && system->equipmentSystem && data.staticData)
     AutoOutfitter::Outfit(*data.playerData, *system->equipmentSystem, data.staticData->items,
                           data.staticData->raritiesData);

@@ -99,6 +99,7 @@ struct StringConst {
   static constexpr std::string_view PATH_SYSTEM_GACHA_DATA = "GameData/System/Gacha";
   static constexpr std::string_view PATH_PREMIUM_DATA = "GameData/Shop/Premium";
   static constexpr std::string_view PATH_STANDARD_DATA = "GameData/Shop/Standard";
+  static constexpr std::string_view PATH_PACKAGE_DATA = "GameData/Shop/Package";
 
   static constexpr std::string_view LONGEST_SURVIVED = "Longest Survived :";
   static constexpr std::string_view SECONDS = "s";

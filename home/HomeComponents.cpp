@@ -4,11 +4,15 @@
 #include "home/BannersSnap.h"
 #include "home/BgLooping.h"
 #include "home/BuyStaminaPopup.h"
+#include "home/GachaInfoPopup.h"
 #include "home/GachaItemResultUI.h"
 #include "home/GachaRewardItemMini.h"
+#include "home/GroupPriceUI.h"
 #include "home/ItemGemPack.h"
 #include "home/ItemShopGacha.h"
 #include "home/ItemShopStandard.h"
+#include "home/ItemShopUI.h"
+#include "home/PackageShop.h"
 #include "home/ShopPopupUI.h"
 #include "home/CampaignPopupUI.h"
 #include "home/EquipmentInformationPopupUI.h"
@@ -48,7 +52,11 @@ void RegisterHomeComponents() {
   registry.Add<ItemShopGacha>("ItemShopGacha");
   registry.Add<ItemGemPack>("ItemGemPack");
   registry.Add<ItemShopStandard>("ItemShopStandard");
+  registry.Add<PackageShop>("PackageShop");
+  registry.Add<ItemShopUI>("ItemShopUI");
+  registry.Add<GroupPriceUI>("GroupPriceUI");
   registry.Add<GachaItemResultUI>("GachaItemResultUI");
+  registry.Add<GachaInfoPopup>("GachaInfoPopup");
   registry.Add<GachaRewardItemMini>("GachaRewardItemMini");
   registry.Add<BannersSnap>("BannersSnap");
   registry.Add<BgLooping>("BgLooping");

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "home/ClickSound.h"
+#include "home/GachaInfoPopup.h"
 #include "home/ShopLookup.h"
 #include "home/UIManagerHome.h"
 #include "shell/AlertPanel.h"
@@ -25,7 +26,6 @@ void ItemShopGacha::Fields(engine::FieldList<ItemShopGacha>& f) {
   f.Field("tmpContent1", &ItemShopGacha::tmpContent1).Field("tmpPrice2", &ItemShopGacha::tmpPrice2);
   f.Field("tmpContent2", &ItemShopGacha::tmpContent2).Field("iconCurrency1", &ItemShopGacha::iconCurrency1);
   f.Field("iconCurrency2", &ItemShopGacha::iconCurrency2).Field("iconChest", &ItemShopGacha::iconChest);
-  f.Field("tmpContents", &ItemShopGacha::tmpContents);
 }
 
 void ItemShopGacha::Init(const ItemGachaShopData& record, std::string key) {
@@ -44,7 +44,6 @@ void ItemShopGacha::Init(const ItemGachaShopData& record, std::string key) {
     shop::SetText(tmpContent2, engine::Localization::Text(record.content2));
     if (iconCurrency2) iconCurrency2->sprite = shop::CurrencyIcon(record.currencyPrice2);
   }
-  if (tmpContents) tmpContents->entity().SetActive(false);
   Wire();
   Refresh();
 }
@@ -57,13 +56,14 @@ void ItemShopGacha::Wire() {
   if (btninfo)
     btninfo->AddListener([this] {
       PlayClickSound();
-      ToggleContents();
+      ShowContents();
     });
   if (btnRewardVideo)
     btnRewardVideo->AddListener([this] {
       PlayClickSound();
       if (rewardedAds_) rewardedAds_->ShowRewardedAd(idReward);
     });
+  goInforGachaPanel = world().FindObjectOfType<GachaInfoPopup>(true);
   rewardedAds_ = world().FindObjectOfType<RewardedAdService>(true);
   if (!rewardedAds_) return;
   adsEntity_ = rewardedAds_->entity().ref();
@@ -119,20 +119,8 @@ void ItemShopGacha::ShowResults() {
   if (UIManagerHome* home = UIManagerHome::Instance()) home->Open(PopupType::OPEN_GACHA_EQUIPMENT, true);
 }
 
-// What the box can give, super items first, at the rarity the box shows them.
-void ItemShopGacha::ToggleContents() {
-  if (!tmpContents || !itemData) return;
-  const bool show = !tmpContents->entity().activeSelf();
-  tmpContents->entity().SetActive(show);
-  if (!show) return;
-  const StaticData* catalogue = shop::Catalogue();
-  const GachaEquipmentSystemData* pool = catalogue ? catalogue->gachaData.GetSystemData(itemData->gachaType) : nullptr;
-  if (!pool) return;
-  std::string text;
-  for (const auto* list : {&pool->superEquipments, &pool->equipments})
-    for (const EquipmentRef& ref : *list)
-      if (ref.data) text += (text.empty() ? "" : ", ") + engine::Localization::Text(ref.data->title);
-  tmpContents->SetText(text);
+void ItemShopGacha::ShowContents() {
+  if (goInforGachaPanel && itemData) goInforGachaPanel->Open(itemData->gachaType);
 }
 
 }  // namespace swarmbreak

@@ -15,6 +15,7 @@ class Label;
 
 namespace swarmbreak {
 
+class GachaInfoPopup;
 class RewardedAdService;
 
 // One gacha box of the shop: one box or ten for its prices, the free box of
@@ -50,15 +51,15 @@ class ItemShopGacha : public engine::Component {
   engine::Image* iconCurrency1 = nullptr;
   engine::Image* iconCurrency2 = nullptr;
   engine::Image* iconChest = nullptr;
-  engine::Label* tmpContents = nullptr;  // what the box can give, shown by the information button
   const ItemGachaShopData* itemData = nullptr;
+  GachaInfoPopup* goInforGachaPanel = nullptr;  // the shop's, found when wired
 
  private:
   void Wire();
   void Buy(GachaBoxSale::Option option);
   void OnRewardCollected(int id);
   void ShowResults();
-  void ToggleContents();
+  void ShowContents();
 
   RewardedAdService* rewardedAds_ = nullptr;
   engine::EntityRef adsEntity_{};

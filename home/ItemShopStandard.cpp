@@ -1,7 +1,5 @@
 #include "home/ItemShopStandard.h"
 
-#include <algorithm>
-
 #include "common/Extensions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,10 +11,9 @@
 namespace swarmbreak {
 
 void ItemShopStandard::Fields(engine::FieldList<ItemShopStandard>& f) {
-  f.Field("SpriteBGs", &ItemShopStandard::SpriteBGs).Field("tmpProductValue", &ItemShopStandard::tmpProductValue);
-  f.Field("tmpPrice", &ItemShopStandard::tmpPrice).Field("iconProduct", &ItemShopStandard::iconProduct);
-  f.Field("imgBG", &ItemShopStandard::imgBG).Field("iconPrice", &ItemShopStandard::iconPrice);
-  f.Field("btn", &ItemShopStandard::btn);
+  f.Include<ShopRow>();
+  f.Field("tmpProductValue", &ItemShopStandard::tmpProductValue).Field("tmpPrice", &ItemShopStandard::tmpPrice);
+  f.Field("iconProduct", &ItemShopStandard::iconProduct).Field("iconPrice", &ItemShopStandard::iconPrice);
 }
 
 void ItemShopStandard::Init(const ItemStandardData& record) {
@@ -25,10 +22,7 @@ void ItemShopStandard::Init(const ItemStandardData& record) {
   shop::SetText(tmpPrice, Extensions::ToShortString(record.priceValue));
   if (iconProduct) iconProduct->sprite = record.icon.empty() ? shop::CurrencyIcon(record.currencyProduct) : record.icon;
   if (iconPrice) iconPrice->sprite = shop::CurrencyIcon(record.currencyPrice);
-  const size_t grade = static_cast<size_t>(std::max(record.gradeLevel, 0));
-  if (imgBG && !SpriteBGs.empty()) imgBG->sprite = SpriteBGs[std::min(grade, SpriteBGs.size() - 1)];
-  if (btn && !wired_) btn->AddListener([this] { OnClick(); });
-  wired_ = true;
+  ShowRow(record.gradeLevel);
   Refresh();
 }
 

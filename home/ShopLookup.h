@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/ItemEnums.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Label.h"
 #include "progression/GameData.h"
 #include "progression/PlayerData.h"
@@ -9,7 +10,7 @@
 
 namespace swarmbreak::shop {
 
-// What the shop's rows read: the catalogue, the player, currency icons.
+// What the shop's rows read: the catalogue, the player, currency icons, product names.
 inline StaticData* Catalogue() {
   GameData* data = GameData::Instance();
   return data ? data->staticData.get() : nullptr;
@@ -29,6 +30,17 @@ inline std::string CurrencyIcon(Currency currency) {
 inline bool CanAfford(Currency currency, int64_t price) {
   PlayerData* player = Player();
   return player && price >= 0 && player->CheckEnoughCurrency(currency, price);
+}
+
+// The name the shop gives a store product: its gem pack's or package's title.
+inline std::string ProductTitle(const std::string& productId) {
+  const StaticData* catalogue = Catalogue();
+  if (!catalogue) return productId;
+  for (const auto& pack : catalogue->shopData.PremiumItems())
+    if (pack->productId == productId) return engine::Localization::Text(pack->title);
+  if (const PackageShopData* package = catalogue->shopData.PackageOfProduct(productId))
+    return engine::Localization::Text(package->title);
+  return productId;
 }
 
 inline void SetText(engine::Label* label, std::string text) {

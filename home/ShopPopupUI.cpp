@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/EnumText.h"
+#include "common/GameConfigData.h"
 #include "engine/core/World.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,8 @@
 #include "home/ItemGemPack.h"
 #include "home/ItemShopGacha.h"
 #include "home/ItemShopStandard.h"
+#include "home/ItemShopUI.h"
+#include "home/PackageShop.h"
 #include "home/ShopLookup.h"
 
 namespace swarmbreak {
@@ -32,7 +35,11 @@ void ShopPopupUI::Fields(engine::FieldList<ShopPopupUI>& f) {
   f.Field("tfGacha", &ShopPopupUI::tfGacha).Field("tfPremium", &ShopPopupUI::tfPremium);
   f.Field("tfStandard", &ShopPopupUI::tfStandard);
   f.Field("prefabGacha", &ShopPopupUI::prefabGacha).Field("prefabPackGem", &ShopPopupUI::prefabPackGem);
-  f.Field("prefabStandard", &ShopPopupUI::prefabStandard);
+  f.Field("prefabStandard", &ShopPopupUI::prefabStandard).Field("prefabPackage", &ShopPopupUI::prefabPackage);
+  f.Field("goBlackMarket", &ShopPopupUI::goBlackMarket).Field("btnBlackMarket", &ShopPopupUI::btnBlackMarket);
+  f.Field("btnCloseBlackMarket", &ShopPopupUI::btnCloseBlackMarket).Field("prefabItem", &ShopPopupUI::prefabItem);
+  f.Field("tfBlackMarket", &ShopPopupUI::tfBlackMarket).Field("btnRefreshBlackMarket", &ShopPopupUI::btnRefreshBlackMarket);
+  f.Field("countItemBlackMarket", &ShopPopupUI::countItemBlackMarket, 0, 12);
 }
 
 void ShopPopupUI::Awake() {
@@ -51,6 +58,18 @@ void ShopPopupUI::Awake() {
       PlayClickSound();
       Close();
     });
+  for (engine::Button* button : {btnBlackMarket, btnRefreshBlackMarket})
+    if (button)
+      button->AddListener([this] {
+        PlayClickSound();
+        InitBlackMarket();
+      });
+  if (btnCloseBlackMarket)
+    btnCloseBlackMarket->AddListener([this] {
+      PlayClickSound();
+      CloseBlackMarket();
+    });
+  if (goBlackMarket) goBlackMarket->SetActive(false);
 }
 
 void ShopPopupUI::Open() {
@@ -62,12 +81,34 @@ void ShopPopupUI::Open() {
 void ShopPopupUI::Update() {
   for (ItemShopGacha* row : gachaRows_) row->Refresh();
   for (ItemShopStandard* row : standardRows_) row->Refresh();
-  if (tab_ == Tab::Premium)
+  for (ItemShopUI* row : listItemUI) row->Refresh();
+  if (tab_ == Tab::Premium) {
     for (ItemGemPack* row : gemRows_) row->ShowPrice();
+    for (PackageShop* row : packageRows_) row->ShowPrice();
+  }
+}
+
+void ShopPopupUI::InitBlackMarket() {
+  const StaticData* catalogue = shop::Catalogue();
+  if (!catalogue) return;
+  auto offers = catalogue->GetListShopItem(GameConfigData::Instance()->PriceDesign);
+  for (ItemShopUI* row : listItemUI) world().Destroy(&row->entity());
+  listItemUI.clear();
+  for (int i = 0; i < countItemBlackMarket && i < static_cast<int>(offers.size()); ++i)
+    if (ItemShopUI* row = MakeRow<ItemShopUI>(prefabItem, tfBlackMarket)) {
+      row->Init(std::move(offers[i]));
+      listItemUI.push_back(row);
+    }
+  if (goBlackMarket) goBlackMarket->SetActive(true);
+}
+
+void ShopPopupUI::CloseBlackMarket() {
+  if (goBlackMarket) goBlackMarket->SetActive(false);
 }
 
 void ShopPopupUI::SelectTab(Tab tab) {
   tab_ = tab;
+  CloseBlackMarket();
   if (goGachaPanel) goGachaPanel->SetActive(tab == Tab::Gacha);
   if (goPremiumPanel) goPremiumPanel->SetActive(tab == Tab::Premium);
   if (goStandardPanel) goStandardPanel->SetActive(tab == Tab::Standard);
@@ -100,6 +141,12 @@ void ShopPopupUI::BuildRows() {
       gachaRows_.push_back(row);
     }
   } else if (tab_ == Tab::Premium) {
+    // One-time packages already bought hide themselves.
+    for (const auto& package : catalogue->shopData.Packages())
+      if (PackageShop* row = MakeRow<PackageShop>(prefabPackage, tfPremium)) {
+        row->Init(*package);
+        packageRows_.push_back(row);
+      }
     for (const auto& pack : catalogue->shopData.PremiumItems())
       if (ItemGemPack* row = MakeRow<ItemGemPack>(prefabPackGem, tfPremium)) {
         row->Init(*pack);
@@ -118,6 +165,8 @@ void ShopPopupUI::ClearRows() {
   for (ItemShopGacha* row : gachaRows_) world().Destroy(&row->entity());
   for (ItemGemPack* row : gemRows_) world().Destroy(&row->entity());
   for (ItemShopStandard* row : standardRows_) world().Destroy(&row->entity());
+  for (PackageShop* row : packageRows_) world().Destroy(&row->entity());
+  packageRows_.clear();
   gachaRows_.clear();
   gemRows_.clear();
   standardRows_.clear();

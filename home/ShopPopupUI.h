@@ -16,9 +16,12 @@ namespace swarmbreak {
 class ItemGemPack;
 class ItemShopGacha;
 class ItemShopStandard;
+class ItemShopUI;
+class PackageShop;
 
-// The shop: gacha boxes, premium gem packs and standard exchanges, one tab
-// each. The rows of a tab are made afresh from the catalogue each time it shows.
+// The shop: gacha boxes, packages and premium gem packs, standard exchanges,
+// one tab each, and the black market's six offers over the exchanges. The
+// rows of a tab are made afresh from the catalogue each time it shows.
 class ShopPopupUI : public PopupUI {
  public:
   enum class Tab { Gacha, Premium, Standard };
@@ -32,6 +35,9 @@ class ShopPopupUI : public PopupUI {
   void Open() override;
 
   void SelectTab(Tab tab);
+  // Six fresh black-market offers, shown in their panel.
+  void InitBlackMarket();
+  void CloseBlackMarket();
   Tab CurrentTab() const { return tab_; }
 
   engine::Button* btnGacha = nullptr;
@@ -47,6 +53,15 @@ class ShopPopupUI : public PopupUI {
   engine::TemplateRef prefabGacha;
   engine::TemplateRef prefabPackGem;
   engine::TemplateRef prefabStandard;
+  engine::TemplateRef prefabPackage;
+  // The black market: its panel, the controls that open, refill and close it, its rows.
+  engine::Entity* goBlackMarket = nullptr;
+  engine::Button* btnBlackMarket = nullptr;
+  engine::Button* btnRefreshBlackMarket = nullptr;
+  engine::Button* btnCloseBlackMarket = nullptr;
+  engine::TemplateRef prefabItem;
+  engine::Entity* tfBlackMarket = nullptr;
+  int countItemBlackMarket = 6;
 
  private:
   void ShowTab(engine::Button* button, bool selected);
@@ -59,6 +74,8 @@ class ShopPopupUI : public PopupUI {
   std::vector<ItemShopGacha*> gachaRows_;
   std::vector<ItemGemPack*> gemRows_;
   std::vector<ItemShopStandard*> standardRows_;
+  std::vector<PackageShop*> packageRows_;
+  std::vector<ItemShopUI*> listItemUI;
 };
 
 }  // namespace swarmbreak

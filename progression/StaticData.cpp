@@ -21,7 +21,7 @@ StaticData::StaticData(const std::filesystem::path& contentRoot) {
   challengeData.Load(source);
   modeData.Load(source);
   gachaData.Load(source, items);
-  shopData.Load(source);
+  shopData.Load(source, items);
   LoadStartingEquipment(source);
   source.ReportUnclaimed();
 }

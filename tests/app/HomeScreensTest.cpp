@@ -18,6 +18,9 @@
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ManualWallClock.h"
+#include "engine/platform/PurchaseLedger.h"
+#include "engine/platform/ScriptedPurchaseService.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -32,8 +35,15 @@
 #include "home/DailyRewardItem.h"
 #include "home/DailyRewardUI.h"
 #include "home/EquipmentInformationPopupUI.h"
+#include "home/GachaInfoPopup.h"
+#include "home/GachaItemResultUI.h"
 #include "home/GearPanelUI.h"
 #include "home/InventoryUI_v2.h"
+#include "home/ItemGemPack.h"
+#include "home/ItemShopGacha.h"
+#include "home/ItemShopUI.h"
+#include "home/PackageShop.h"
+#include "home/ShopPopupUI.h"
 #include "home/ItemInformationPopupUI.h"
 #include "home/ItemInventory.h"
 #include "home/SlotGearUI.h"
@@ -44,6 +54,7 @@
 #include "home/PatrolPopupUI.h"
 #include "home/MenuPopup.h"
 #include "home/SelectChapterPopupUI.h"
+#include "home/ShopLookup.h"
 #include "home/UIManagerHome.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
@@ -52,10 +63,14 @@
 #include "progression/PrefsKey.h"
 #include "store/DailyOffersSystem.h"
 #include "store/OfferPool.h"
+#include "progression/ShopCurrencyItem.h"
+#include "store/InAppPurchases.h"
 #include "store/RewardedAdService.h"
+#include "shell/PurchaseDialog.h"
 #include "shell/AlertPanel.h"
 #include "shell/SaveGame.h"
 #include "shell/TickTimer.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace swarmbreak {
@@ -410,6 +425,161 @@ TEST_F(HomeScreens, TheShopOpensFromTheFooterShopAndBuyButtons) {
     EXPECT_EQ(home->curPopup, PopupType::SHOP) << button->entity().name();
     EXPECT_FALSE(AlertShown()) << button->entity().name();
   }
+}
+
+// ---- The shop -------------------------------------------------------------
+
+// The shop with the desktop store, whose confirmation is the dialog a player
+// answers; its ledger keeps a database of its own here.
+class ShopScreens : public HomeScreens {
+ protected:
+  ShopScreens()
+      : ledgerDisk(ledgerFolder.Path()),
+        ledger(ledgerDisk),
+        purchases({{"gem.package.1", "0.99"}, {"gem.package.2", "2.99"}, {"gem.package.3", "4.99"},
+                   {"gem.package.4", "19.99"}, {"swarmbreak.package.starter", "1.99"}},
+                  ledger, clock) {
+    purchases.SetConfirmationHook([this](const engine::Product& product, engine::ScriptedPurchaseService::Answer answer) {
+      PurchaseDialog::Open(world, shop::ProductTitle(product.id), product.localizedPrice + "$", std::move(answer));
+    });
+    InAppPurchases::UsePurchases(&purchases);
+  }
+  ~ShopScreens() override { InAppPurchases::UsePurchases(nullptr); }
+
+  void OpenShop() {
+    DrawOnPhoneScreen(1080, 1920);
+    Load();
+    world.CreateEntity("InAppPurchases")->AddComponent<InAppPurchases>();
+    menu->btnShop->Click();
+    Advance(0.6);
+    shop = world.FindObjectOfType<ShopPopupUI>();
+    ASSERT_NE(shop, nullptr);
+  }
+  template <class Row>
+  std::vector<Row*> Rows(engine::Entity* parent) {
+    std::vector<Row*> rows;
+    for (engine::Entity* child : parent->transform().children())
+      if (Row* row = child->GetComponent<Row>(); row && !child->destroyed()) rows.push_back(row);
+    return rows;
+  }
+  engine::Button* DialogButton(const char* name) {
+    engine::Entity* found = world.FindByName(name);
+    return found ? found->GetComponent<engine::Button>() : nullptr;
+  }
+
+  engine::test::TempFolder ledgerFolder;
+  engine::Database ledgerDisk;
+  engine::PurchaseLedger ledger;
+  engine::ScriptedPurchaseService purchases;
+  ShopPopupUI* shop = nullptr;
+};
+
+TEST_F(ShopScreens, TenBoxesForGemsAreRevealedSkippedToTheGridAndFoundInTheBag) {
+  OpenShop();
+  KeepPicture("shop_boxes.png");
+  const auto boxes = Rows<ItemShopGacha>(shop->tfGacha);
+  ASSERT_EQ(boxes.size(), 2u);
+  ItemShopGacha* premium = boxes[1];
+  ASSERT_EQ(premium->itemData->gachaType, GachaType::PREMIUM);
+  const int64_t gems = profile().GetNumber(Currency::GEM);
+  const size_t bag = profile().ListAcquired.size();
+
+  premium->btn2->Click();
+  EXPECT_EQ(profile().GetNumber(Currency::GEM), gems - premium->itemData->currencyValue2);
+  EXPECT_EQ(profile().ListAcquired.size(), bag + 10) << "the items are in the bag before the reveal";
+  Advance(1.5);
+  ASSERT_EQ(home->curPopup, PopupType::OPEN_GACHA_EQUIPMENT);
+  auto* reveal = world.FindObjectOfType<GachaItemResultUI>();
+  ASSERT_NE(reveal, nullptr);
+  ASSERT_EQ(reveal->flow().CardShown(), 0) << "the first card is out";
+  KeepPicture("reveal.png");
+  EXPECT_FALSE(Shown(reveal->btnClose));
+  reveal->btnSkip->Click();
+  Advance(2.0);
+  EXPECT_EQ(reveal->flow().CellsShown(), 10);
+  EXPECT_TRUE(Shown(reveal->btnClose));
+  KeepPicture("grid.png");
+  reveal->btnClose->Click();
+  Advance(0.6);
+  EXPECT_EQ(home->curPopup, PopupType::SHOP);
+
+  // What the box can give, by rarity with the odds; the shop's rows are new.
+  premium = Rows<ItemShopGacha>(shop->tfGacha).at(1);
+  premium->btninfo->Click();
+  Advance(0.3);
+  auto* contents = world.FindObjectOfType<GachaInfoPopup>();
+  ASSERT_NE(contents, nullptr);
+  EXPECT_EQ(contents->tmpTitle->text, "PREMIUM");
+  EXPECT_NE(contents->tmpOdds->text.find("Elite 15%"), std::string::npos) << contents->tmpOdds->text;
+  EXPECT_FALSE(contents->rows.empty());
+  KeepPicture("box_contents.png");
+  contents->btnClose->Click();
+  Advance(0.2);
+  EXPECT_FALSE(Shown(contents));
+}
+
+TEST_F(ShopScreens, AGemPackBoughtThroughTheStoreDialogArrivesOnce) {
+  OpenShop();
+  shop->btnPremium->Click();
+  Advance(0.3);
+  KeepPicture("shop_gems.png");
+  const auto packs = Rows<ItemGemPack>(shop->tfPremium);
+  ASSERT_EQ(packs.size(), 4u);
+  EXPECT_EQ(Rows<PackageShop>(shop->tfPremium).size(), 2u);
+  EXPECT_EQ(packs[2]->tmpContent->text, std::string(ItemGemPack::CONTENT) + "4.99$");
+  const int64_t gems = profile().GetNumber(Currency::GEM);
+
+  packs[2]->btn->Click();
+  Advance(0.2);
+  packs[2]->btn->Click();  // behind the dialog: nothing more starts
+  KeepPicture("purchase_dialog.png");
+  ASSERT_NE(DialogButton("Purchase/BUY"), nullptr);
+  EXPECT_EQ(profile().GetNumber(Currency::GEM), gems) << "nothing before the store says so";
+  DialogButton("Purchase/BUY")->Click();
+  Advance(0.2);
+  EXPECT_EQ(profile().GetNumber(Currency::GEM), gems + 1000);
+  EXPECT_EQ(DialogButton("Purchase/BUY"), nullptr) << "the dialog is gone";
+  Advance(0.5);
+  EXPECT_EQ(profile().GetNumber(Currency::GEM), gems + 1000);
+
+  // A cancelled one grants nothing.
+  packs[0]->btn->Click();
+  Advance(0.2);
+  DialogButton("Purchase/CANCEL")->Click();
+  Advance(0.2);
+  EXPECT_EQ(profile().GetNumber(Currency::GEM), gems + 1000);
+}
+
+TEST_F(ShopScreens, TheExchangeTabAndTheBlackMarketsSixOffers) {
+  OpenShop();
+  shop->btnStandard->Click();
+  Advance(0.3);
+  KeepPicture("shop_exchange.png");
+  shop->btnBlackMarket->Click();
+  Advance(0.3);
+  const auto offers = Rows<ItemShopUI>(shop->tfBlackMarket);
+  ASSERT_EQ(offers.size(), 6u);
+  KeepPicture("black_market.png");
+  // An equipment offer, bought twice: the gems go twice, two items arrive.
+  const int64_t gems = profile().GetNumber(Currency::GEM);
+  const size_t bag = profile().ListAcquired.size();
+  offers[0]->btn->Click();
+  offers[0]->btn->Click();
+  EXPECT_EQ(profile().GetNumber(Currency::GEM), gems - 2 * offers[0]->shopItem->priceValue);
+  EXPECT_EQ(profile().ListAcquired.size(), bag + 2);
+  shop->btnRefreshBlackMarket->Click();
+  Advance(0.1);
+  EXPECT_EQ(Rows<ItemShopUI>(shop->tfBlackMarket).size(), 6u) << "six fresh offers in place of the old";
+  shop->btnCloseBlackMarket->Click();
+  EXPECT_FALSE(Shown(shop->goBlackMarket));
+
+  // A design offer of 15 pieces says so after the currency's name.
+  auto design = std::make_unique<ShopCurrencyItem>();
+  design->sellCurrency = Currency::DESIGN_BOOTS;
+  design->sellValue = 15;
+  design->priceCurrency = Currency::GOLD;
+  offers[0]->Init(std::move(design));
+  EXPECT_EQ(offers[0]->tmpTitle->text, engine::Localization::Text("Currency/DESIGN_BOOTS") + " x15");
 }
 
 TEST_F(HomeScreens, ANonsenseProfileStillOpensHome) {

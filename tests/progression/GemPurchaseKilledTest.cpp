@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include "engine/storage/SqliteStore.h"
 #include "engine/storage/Statement.h"
 #include "tests/progression/PlayerSaveDataFixture.h"
+#include "tests/support/KillAtStep.h"
 
 namespace swarmbreak {
 namespace {
@@ -30,31 +30,6 @@ class GemPackGrant : public engine::PurchaseListener {
 
  private:
   PlayerSaveData& profile_;
-};
-
-// Kills the process at a given step of its work on the database: every
-// statement that finishes is a step, and so is every commit about to be made.
-struct KillAtStep {
-  int stepsLeft;
-  void Step() {
-    if (--stepsLeft == 0) raise(SIGKILL);
-  }
-  void Watch(sqlite3* connection) {
-    sqlite3_trace_v2(
-        connection, SQLITE_TRACE_PROFILE,
-        [](unsigned, void* self, void*, void*) {
-          static_cast<KillAtStep*>(self)->Step();
-          return 0;
-        },
-        this);
-    sqlite3_commit_hook(
-        connection,
-        [](void* self) {
-          static_cast<KillAtStep*>(self)->Step();
-          return 0;
-        },
-        this);
-  }
 };
 
 int64_t RecordedPurchases(engine::Database& database) {
@@ -98,7 +73,7 @@ TEST_F(GemPurchaseKilledTest, AGemPackBoughtByAGameKilledAtAnyStepIsGrantedExact
     ASSERT_GE(child, 0);
     if (child == 0) {
       Launch game(*this, folder.Path());
-      KillAtStep killer{step};
+      engine::testing::KillAtStep killer{step};
       killer.Watch(game.disk.SharedDatabase().Connection());
       game.purchases.Purchase("gem.package.1");
       game.purchases.Update();

@@ -2,20 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <tuple>
 
 #include "engine/platform/ScriptedPurchaseService.h"
 #include "engine/storage/SqliteStore.h"
+#include "progression/ShopStaticData.h"
+#include "store/PackageSale.h"
 #include "tests/progression/PlayerSaveDataFixture.h"
 
 namespace swarmbreak {
 namespace {
 
 const std::vector<engine::Product> kCatalogue = {
-    {"gem.package.1", "0.99"}, {"gem.package.3", "4.99"}, {"swarmbreak.vip", "9.99"}};
+    {"gem.package.1", "0.99"}, {"gem.package.3", "4.99"}, {"swarmbreak.vip", "9.99"}, {"starter", "1.99"}};
 
 class PurchaserTest : public testing::ProfileTest {
  protected:
+  // The store's "starter" product is a one-time package of 70 gems and a sword.
+  PurchaserTest() {
+    const auto packages = content.Path() / "GameData" / "Shop" / "Package";
+    std::filesystem::create_directories(packages);
+    std::ofstream(packages / "starter.json") << R"({"kind": "PackageShopData", "isIapPackage": true,
+      "productId": "starter", "isOneTimePurchase": true, "packageId": "starter-key",
+      "packItems": [{"currency": "GEM", "number": 70}], "packEquipments": [{"equipmentData": "sword-id"}]})";
+    RecordSource source(content.Path());
+    shop.Load(source, items);
+  }
+
   // One launch of the game over the profile folder, the gem packs wired in.
   struct Launch {
     Launch(PurchaserTest& test, const std::filesystem::path& folder)
@@ -23,17 +38,21 @@ class PurchaserTest : public testing::ProfileTest {
           ledger(disk.SharedDatabase()),
           profile(test.Load(disk)),
           purchases(kCatalogue, ledger, test.clock),
-          purchaser(*profile) {
+          purchaser(*profile, disk, &test.shop),
+          shop(&test.shop) {
       purchases.SetListener(&purchaser);
     }
     int64_t Gems() { return profile->GetNumber(Currency::GEM); }
+    bool StarterBought() { return PackageSale(*profile, disk).IsBought(*shop->Packages().at(0)); }
     engine::SqliteStore disk;
     engine::PurchaseLedger ledger;
     std::unique_ptr<PlayerSaveData> profile;
     engine::ScriptedPurchaseService purchases;
     Purchaser purchaser;
+    const ShopStaticData* shop = nullptr;
   };
 
+  ShopStaticData shop;
   engine::test::TempFolder folder;
 };
 
@@ -60,20 +79,46 @@ TEST_F(PurchaserTest, EachGemPackGivesItsGemsOnceAndOtherProductsNothing) {
   EXPECT_EQ(next.Gems(), start + 1000);
 }
 
-TEST_F(PurchaserTest, APaidPackWhoseGrantNeverRanIsGrantedAtTheNextStartOnce) {
-  int64_t start = 0;
-  {
-    Launch game(*this, folder.Path());
-    start = game.Gems();
-    game.profile->SavePlayerData();
-    // The payment is on record, then the game dies before the grant.
-    ASSERT_TRUE(game.ledger.RecordPending("gem.package.3", clock.UtcMilliseconds()));
-  }
-  for (int launch = 0; launch < 2; ++launch) {
-    Launch next(*this, folder.Path());
-    next.purchases.ReplayPending();
-    EXPECT_EQ(next.Gems(), start + 1000) << "launch " << launch;
-    EXPECT_TRUE(next.ledger.Pending().empty());
+TEST_F(PurchaserTest, APackageIsGrantedOnceWithItsOneTimeMark) {
+  Launch game(*this, folder.Path());
+  const int64_t start = game.Gems();
+  const size_t bag = game.profile->ListAcquired.size();
+  std::vector<std::pair<std::string, bool>> told;
+  game.purchaser.OnOutcome([&](const std::string& id, bool granted) { told.emplace_back(id, granted); });
+  game.purchases.Purchase("starter");
+  game.purchases.Update();
+  EXPECT_EQ(game.Gems(), start + 70);
+  EXPECT_EQ(game.profile->ListAcquired.size(), bag + 1);
+  EXPECT_TRUE(game.StarterBought());
+  game.purchases.SetOutcome(engine::PurchaseOutcome::Decline);
+  game.purchases.Purchase("starter");
+  game.purchases.Update();
+  EXPECT_EQ(told, (std::vector<std::pair<std::string, bool>>{{"starter", true}, {"starter", false}}));
+  EXPECT_EQ(game.Gems(), start + 70);
+}
+
+// The payment is on record, then the game dies before the grant: the next
+// start grants it, and the one after grants nothing more.
+TEST_F(PurchaserTest, APaidProductWhoseGrantNeverRanIsGrantedAtTheNextStartOnce) {
+  for (const auto& [product, gems, bagged] : {std::tuple{"gem.package.3", 1000, 0}, std::tuple{"starter", 70, 1}}) {
+    SCOPED_TRACE(product);
+    engine::test::TempFolder disk;
+    int64_t start = 0;
+    size_t bag = 0;
+    {
+      Launch game(*this, disk.Path());
+      start = game.Gems();
+      bag = game.profile->ListAcquired.size();
+      game.profile->SavePlayerData();
+      ASSERT_TRUE(game.ledger.RecordPending(product, clock.UtcMilliseconds()));
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+      Launch next(*this, disk.Path());
+      next.purchases.ReplayPending();
+      EXPECT_EQ(next.Gems(), start + gems) << "launch " << launch;
+      EXPECT_EQ(next.profile->ListAcquired.size(), bag + bagged) << "launch " << launch;
+      EXPECT_TRUE(next.ledger.Pending().empty());
+    }
   }
 }
 

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/platform/ScriptedPurchaseService.h"
+#include "engine/storage/SqliteStore.h"
+#include "progression/ShopStaticData.h"
+#include "store/PackageSale.h"
+#include "store/Purchaser.h"
+#include "tests/progression/PlayerSaveDataFixture.h"
+#include "tests/support/KillAtStep.h"
+
+namespace swarmbreak {
+namespace {
+
+// The store's "starter" product: a one-time package of 70 gems and a sword.
+class PackagePurchaseKilledTest : public testing::ProfileTest {
+ protected:
+  PackagePurchaseKilledTest() {
+    const auto packages = content.Path() / "GameData" / "Shop" / "Package";
+    std::filesystem::create_directories(packages);
+    std::ofstream(packages / "starter.json") << R"({"kind": "PackageShopData", "isIapPackage": true,
+      "productId": "starter", "isOneTimePurchase": true, "packageId": "starter-key",
+      "packItems": [{"currency": "GEM", "number": 70}], "packEquipments": [{"equipmentData": "sword-id"}]})";
+    RecordSource source(content.Path());
+    shop.Load(source, items);
+  }
+
+  // One launch of the game over the profile folder, the store's products wired in.
+  struct Launch {
+    Launch(PackagePurchaseKilledTest& test, const std::filesystem::path& folder)
+        : disk(folder),
+          ledger(disk.SharedDatabase()),
+          profile(test.Load(disk)),
+          purchases({{"starter", "1.99"}}, ledger, test.clock),
+          purchaser(*profile, disk, &test.shop),
+          package(*test.shop.Packages().at(0)) {
+      purchases.SetListener(&purchaser);
+    }
+    bool Bought() { return PackageSale(*profile, disk).IsBought(package); }
+    engine::SqliteStore disk;
+    engine::PurchaseLedger ledger;
+    std::unique_ptr<PlayerSaveData> profile;
+    engine::ScriptedPurchaseService purchases;
+    Purchaser purchaser;
+    const PackageShopData& package;
+  };
+
+  ShopStaticData shop;
+};
+
+// A player buys the starter package and the game is killed at one step of
+// it, for every step in turn, then started again (twice): the gems, the sword
+// and the one-time mark arrive together, once, or (killed before the payment
+// is on record) not at all.
+TEST_F(PackagePurchaseKilledTest, APackageBoughtByAGameKilledAtAnyStepIsGrantedWholeAndOnce) {
+  for (int step = 1;; ++step) {
+    ASSERT_LT(step, 200) << "the purchase never ran to its end";
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    engine::test::TempFolder folder;
+    int64_t gems = 0;
+    size_t bag = 0;
+    {
+      Launch fresh(*this, folder.Path());
+      fresh.profile->SavePlayerData();
+      gems = fresh.profile->GetNumber(Currency::GEM);
+      bag = fresh.profile->ListAcquired.size();
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Launch game(*this, folder.Path());
+      engine::testing::KillAtStep killer{step};
+      killer.Watch(game.disk.SharedDatabase().Connection());
+      game.purchases.Purchase("starter");
+      game.purchases.Update();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+
+    bool granted = false;
+    for (int launch = 0; launch < 2; ++launch) {
+      Launch next(*this, folder.Path());
+      next.purchases.ReplayPending();
+      granted = next.Bought();
+      EXPECT_EQ(next.profile->GetNumber(Currency::GEM), gems + (granted ? 70 : 0)) << "launch " << launch;
+      EXPECT_EQ(next.profile->ListAcquired.size(), bag + (granted ? 1 : 0)) << "launch " << launch;
+      EXPECT_TRUE(next.ledger.Pending().empty());
+    }
+    if (!killed) {
+      EXPECT_TRUE(granted) << "a purchase that ran to its end is granted";
+      break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace swarmbreak
