@@ -7,7 +7,7 @@
 
 namespace swarmbreak {
 namespace {
-void ShowPart(engine::Entity* part, bool shown) {
+void ShowMergeCellPart(engine::Entity* part, bool shown) {
   if (part) part->SetActive(shown);
 }
 }  // namespace
@@ -22,8 +22,8 @@ void ItemMergeUI::Fields(engine::FieldList<ItemMergeUI>& f) {
 void ItemMergeUI::LoadEmptyUI() {
   ItemInventory::LoadEmptyUI();
   CanMerge = false;
-  ShowPart(goAlert, false);
-  ShowPart(goEquipped, false);
+  ShowMergeCellPart(goAlert, false);
+  ShowMergeCellPart(goEquipped, false);
   ShowMachineMark(MachineMark::NONE);
 }
 
@@ -32,8 +32,8 @@ void ItemMergeUI::LoadItemUI() {
   GameData* data = GameData::Instance();
   const bool worn = userEquipment && data && data->playerData && data->playerData->saveData.IsEquipped(*userEquipment);
   CanMerge = userEquipment && ItemHelper::CheckMergeable(*userEquipment);
-  ShowPart(goAlert, CanMerge);
-  ShowPart(goEquipped, worn);
+  ShowMergeCellPart(goAlert, CanMerge);
+  ShowMergeCellPart(goEquipped, worn);
   ShowMachineMark(MachineMark::NONE);
 }
 
@@ -43,9 +43,9 @@ void ItemMergeUI::OnClickItem() {
 }
 
 void ItemMergeUI::ShowMachineMark(MachineMark mark) {
-  ShowPart(goSelected, mark == MachineMark::SELECTED);
-  ShowPart(goFits, mark == MachineMark::FITS);
-  ShowPart(goUnfit, mark == MachineMark::UNFIT);
+  ShowMergeCellPart(goSelected, mark == MachineMark::SELECTED);
+  ShowMergeCellPart(goFits, mark == MachineMark::FITS);
+  ShowMergeCellPart(goUnfit, mark == MachineMark::UNFIT);
 }
 
 }  // namespace swarmbreak

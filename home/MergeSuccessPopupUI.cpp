@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -22,36 +23,36 @@
 
 namespace swarmbreak {
 namespace {
-constexpr const char* kNoValue = "---";
+constexpr const char* kSuccessNoValue = "---";
 constexpr engine::Color kManyBurstColor{1.0f, 0.84f, 0.29f, 1.0f};  // the gold of the titles
 
-void ShowPart(engine::Entity* part, bool shown) {
+void ShowSuccessPart(engine::Entity* part, bool shown) {
   if (part) part->SetActive(shown);
 }
-void ShowPart(engine::Component* part, bool shown) {
+void ShowSuccessPart(engine::Component* part, bool shown) {
   if (part) part->entity().SetActive(shown);
 }
-void SetLabel(engine::Label* label, const std::string& text) {
+void SetSuccessLabel(engine::Label* label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-const RarityData* TierOf(Rarity rarity) {
+const RarityData* SuccessTierOf(Rarity rarity) {
   const StaticData* catalogue = shop::Catalogue();
   return catalogue ? catalogue->raritiesData.GetData(rarity) : nullptr;
 }
 
 // The stat a merge raises: hit points for an item that has them, else attack.
-struct MergeStat {
+struct SuccessStat {
   bool hitPoints = false;
   int oldValue = 0;
   int newValue = 0;
 };
-MergeStat StatOfMerge(Rarity oldRarity, int inputLevel, const UserEquipment& output) {
-  MergeStat stat;
+SuccessStat SuccessStatOf(Rarity oldRarity, int inputLevel, const UserEquipment& output) {
+  SuccessStat stat;
   const StaticData* catalogue = shop::Catalogue();
   const auto* record = catalogue ? dynamic_cast<const EquipmentData*>(catalogue->items.Find(output.itemId)) : nullptr;
-  const RarityData* oldTier = TierOf(oldRarity);
-  const RarityData* newTier = TierOf(output.rarity);
+  const RarityData* oldTier = SuccessTierOf(oldRarity);
+  const RarityData* newTier = SuccessTierOf(output.rarity);
   if (!record || !oldTier || !newTier) return stat;
   stat.hitPoints = record->hpBase > 0;
   const int base = stat.hitPoints ? record->hpBase : record->atkBase;
@@ -65,9 +66,8 @@ void MergeSuccessPopupUI::Fields(engine::FieldList<MergeSuccessPopupUI>& f) {
   f.Field("tfContent", &MergeSuccessPopupUI::tfContent).Field("goTitle", &MergeSuccessPopupUI::goTitle);
   f.Field("goSingle", &MergeSuccessPopupUI::goSingle).Field("goMany", &MergeSuccessPopupUI::goMany);
   f.Field("itemOutput", &MergeSuccessPopupUI::itemOutput).Field("tmpName", &MergeSuccessPopupUI::tmpName);
-  f.Field("goMaxLevel", &MergeSuccessPopupUI::goMaxLevel);
   f.Field("tmpOldMaxLevel", &MergeSuccessPopupUI::tmpOldMaxLevel).Field("tmpNewMaxLevel", &MergeSuccessPopupUI::tmpNewMaxLevel);
-  f.Field("goStat", &MergeSuccessPopupUI::goStat).Field("imgStat", &MergeSuccessPopupUI::imgStat);
+  f.Field("imgStat", &MergeSuccessPopupUI::imgStat);
   f.Field("tmpOldStat", &MergeSuccessPopupUI::tmpOldStat).Field("tmpNewStat", &MergeSuccessPopupUI::tmpNewStat);
   f.Field("tfResults", &MergeSuccessPopupUI::tfResults).Field("prefabItem", &MergeSuccessPopupUI::prefabItem);
   f.Field("imgBurst", &MergeSuccessPopupUI::imgBurst);
@@ -76,6 +76,8 @@ void MergeSuccessPopupUI::Fields(engine::FieldList<MergeSuccessPopupUI>& f) {
 
 void MergeSuccessPopupUI::Awake() {
   if (tfContent) contentOrigin_ = tfContent->anchoredPosition;
+  if (auto* grid = tfResults ? tfResults->entity().GetComponent<engine::GridLayoutGroup>() : nullptr)
+    resultCellSize_ = grid->cellSize;
   for (engine::Button* button : {btnClose, btnClose2})
     if (button)
       button->AddListener([this] {
@@ -95,12 +97,12 @@ void MergeSuccessPopupUI::Hide() {
 void MergeSuccessPopupUI::Reset() {
   StopAllRoutines();
   if (tfContent) tfContent->anchoredPosition = contentOrigin_;
-  ShowPart(goSingle, false);
-  ShowPart(goMany, false);
-  ShowPart(goTitle, false);
-  ShowPart(btnClose, false);
-  ShowPart(btnClose2, false);
-  ShowPart(imgBurst, false);
+  ShowSuccessPart(goSingle, false);
+  ShowSuccessPart(goMany, false);
+  ShowSuccessPart(goTitle, false);
+  ShowSuccessPart(btnClose, false);
+  ShowSuccessPart(btnClose2, false);
+  ShowSuccessPart(imgBurst, false);
   burstAgeMs_ = -1;
 }
 
@@ -109,12 +111,12 @@ void MergeSuccessPopupUI::ShowOne(const UserEquipment& input, std::shared_ptr<Us
   entity().SetActive(true);
   Reset();
   DestroyCells();
-  for (engine::Label* label : {tmpOldMaxLevel, tmpNewMaxLevel, tmpOldStat, tmpNewStat}) SetLabel(label, kNoValue);
-  ShowPart(tmpName, false);
-  ShowPart(goTitle, true);
-  ShowPart(goSingle, true);
+  for (engine::Label* label : {tmpOldMaxLevel, tmpNewMaxLevel, tmpOldStat, tmpNewStat}) SetSuccessLabel(label, kSuccessNoValue);
+  ShowSuccessPart(tmpName, false);
+  ShowSuccessPart(goTitle, true);
+  ShowSuccessPart(goSingle, true);
   if (itemOutput) itemOutput->Init(output);
-  const RarityData* tier = TierOf(output->rarity);
+  const RarityData* tier = SuccessTierOf(output->rarity);
   StartBurst(tier ? tier->color : engine::Color::White());
   StartRoutine(RevealOne(input.rarity, input.enchantLevel, std::move(output)));
 }
@@ -123,13 +125,19 @@ void MergeSuccessPopupUI::ShowMany(std::vector<std::shared_ptr<UserEquipment>> r
   if (tfResults) {
     const int rows = (static_cast<int>(results.size()) + kPerRow - 1) / kPerRow;
     tfResults->sizeDelta.y = static_cast<float>(rows + 1) * itemH;
+    // A long list of results shrinks its cells so the rows stay above the close button.
+    if (auto* grid = tfResults->entity().GetComponent<engine::GridLayoutGroup>()) {
+      const float room = kRowsAtFullSize * (resultCellSize_.y + grid->spacing.y) / static_cast<float>(std::max(rows, 1));
+      const float side = std::min(resultCellSize_.y, room - grid->spacing.y);
+      grid->cellSize = {side, side};
+    }
   }
   if (results.empty()) return;
   entity().SetActive(true);
   Reset();
   DestroyCells();
-  ShowPart(goTitle, true);
-  ShowPart(goMany, true);
+  ShowSuccessPart(goTitle, true);
+  ShowSuccessPart(goMany, true);
   StartBurst(kManyBurstColor);
   StartRoutine(RevealMany(std::move(results)));
 }
@@ -140,19 +148,19 @@ engine::Routine MergeSuccessPopupUI::RevealOne(Rarity oldRarity, int inputLevel,
   if (tmpName) {
     tmpName->SetText(look.title);
     tmpName->color = look.color;
-    ShowPart(tmpName, true);
+    ShowSuccessPart(tmpName, true);
   }
   co_await engine::WaitRealMs(300);
-  const RarityData* oldTier = TierOf(oldRarity);
-  const RarityData* newTier = TierOf(output->rarity);
-  if (oldTier) SetLabel(tmpOldMaxLevel, std::to_string(oldTier->enchantMaxLevel));
-  if (newTier) SetLabel(tmpNewMaxLevel, std::to_string(newTier->enchantMaxLevel));
+  const RarityData* oldTier = SuccessTierOf(oldRarity);
+  const RarityData* newTier = SuccessTierOf(output->rarity);
+  if (oldTier) SetSuccessLabel(tmpOldMaxLevel, std::to_string(oldTier->enchantMaxLevel));
+  if (newTier) SetSuccessLabel(tmpNewMaxLevel, std::to_string(newTier->enchantMaxLevel));
   co_await engine::WaitRealMs(300);
-  const MergeStat stat = StatOfMerge(oldRarity, inputLevel, *output);
+  const SuccessStat stat = SuccessStatOf(oldRarity, inputLevel, *output);
   if (imgStat) imgStat->sprite = stat.hitPoints ? "icon_stat_hp" : "icon_stat_atk";
-  SetLabel(tmpOldStat, Extensions::ToShortString(stat.oldValue));
-  SetLabel(tmpNewStat, Extensions::ToShortString(stat.newValue));
-  ShowPart(btnClose, true);
+  SetSuccessLabel(tmpOldStat, Extensions::ToShortString(stat.oldValue));
+  SetSuccessLabel(tmpNewStat, Extensions::ToShortString(stat.newValue));
+  ShowSuccessPart(btnClose, true);
 }
 
 engine::Routine MergeSuccessPopupUI::RevealMany(std::vector<std::shared_ptr<UserEquipment>> results) {
@@ -165,7 +173,7 @@ engine::Routine MergeSuccessPopupUI::RevealMany(std::vector<std::shared_ptr<User
     if (auto* mini = made->GetComponentInChildren<GachaRewardItemMini>(true)) mini->Init(*result);
     cells_.push_back(made);
   }
-  ShowPart(btnClose2, true);
+  ShowSuccessPart(btnClose2, true);
 }
 
 void MergeSuccessPopupUI::DestroyCells() {
@@ -180,7 +188,7 @@ void MergeSuccessPopupUI::StartBurst(const engine::Color& color) {
   if (!imgBurst) return;
   imgBurst->color = color;
   burstAgeMs_ = 0;
-  ShowPart(imgBurst, true);
+  ShowSuccessPart(imgBurst, true);
 }
 
 // The burst swells out of the result with a flash, then breathes slowly

@@ -27,8 +27,9 @@ class ItemInventory;
 // shows its new items one by one instead. Paced on real time.
 class MergeSuccessPopupUI : public engine::Component {
  public:
-  static constexpr float itemH = 210;      // height of a row of results
+  static constexpr float itemH = 190;      // height of a row of results
   static constexpr int kPerRow = 5;
+  static constexpr int kRowsAtFullSize = 4;  // more rows than this shrink the cells to fit
   static constexpr float kBurstMs = 700;     // the burst swells and settles
   static constexpr float kBreathMs = 1600;   // then breathes while the popup is up
 
@@ -50,10 +51,8 @@ class MergeSuccessPopupUI : public engine::Component {
   engine::Entity* goMany = nullptr;
   ItemInventory* itemOutput = nullptr;
   engine::Label* tmpName = nullptr;
-  engine::Entity* goMaxLevel = nullptr;
   engine::Label* tmpOldMaxLevel = nullptr;
   engine::Label* tmpNewMaxLevel = nullptr;
-  engine::Entity* goStat = nullptr;
   engine::Image* imgStat = nullptr;
   engine::Label* tmpOldStat = nullptr;
   engine::Label* tmpNewStat = nullptr;
@@ -71,6 +70,7 @@ class MergeSuccessPopupUI : public engine::Component {
   engine::Routine RevealMany(std::vector<std::shared_ptr<UserEquipment>> results);
 
   engine::Vec2 contentOrigin_;
+  engine::Vec2 resultCellSize_;  // as authored
   std::vector<engine::Entity*> cells_;
   float burstAgeMs_ = -1;  // below 0: no burst
 };

@@ -16,9 +16,9 @@
 
 namespace swarmbreak {
 namespace {
-Rarity NextRarity(Rarity rarity) { return static_cast<Rarity>(static_cast<int>(rarity) + 1); }
+Rarity MergeNextRarity(Rarity rarity) { return static_cast<Rarity>(static_cast<int>(rarity) + 1); }
 
-bool ContainsItem(const EquipmentMerge::EquipmentList& list, const std::shared_ptr<UserEquipment>& item) {
+bool MergeListHolds(const EquipmentMerge::EquipmentList& list, const std::shared_ptr<UserEquipment>& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 }  // namespace
@@ -35,7 +35,7 @@ std::optional<EquipmentMerge> EquipmentMerge::OfGame() {
 
 bool EquipmentMerge::HasTierAbove(Rarity rarity) const {
   if (rarity >= Rarity::Mythical) return false;
-  if (rarities_.Find(NextRarity(rarity))) return true;
+  if (rarities_.Find(MergeNextRarity(rarity))) return true;
   engine::Log::Error("Merge refused: no rarity tier above " + std::string(ToString(rarity)));
   return false;
 }
@@ -63,14 +63,14 @@ std::shared_ptr<UserEquipment> EquipmentMerge::MergeByHand(const std::shared_ptr
   const std::optional<MergeData> setup = SetupFor(*main);
   if (!setup || static_cast<int>(subs.size()) != setup->subCount) return nullptr;
   const bool mainWorn = save_.IsEquipped(*main);
-  if (!mainWorn && !ContainsItem(save_.ListAcquired, main)) return nullptr;
+  if (!mainWorn && !MergeListHolds(save_.ListAcquired, main)) return nullptr;
   for (size_t i = 0; i < subs.size(); ++i) {
     const auto& sub = subs[i];
     const bool repeated = sub == main || std::find(subs.begin(), subs.begin() + i, sub) != subs.begin() + i;
-    if (!sub || repeated || !ContainsItem(save_.ListAcquired, sub) || !CanJoin(*setup, *sub)) return nullptr;
+    if (!sub || repeated || !MergeListHolds(save_.ListAcquired, sub) || !CanJoin(*setup, *sub)) return nullptr;
   }
   for (const auto& sub : subs) Dissolve(sub);
-  main->rarity = NextRarity(main->rarity);
+  main->rarity = MergeNextRarity(main->rarity);
   ItemHelper::IsInventoryChanged = true;
   Commit(mainWorn);
   return main;
@@ -93,9 +93,9 @@ EquipmentMerge::AutoMergeResult EquipmentMerge::AutoMerge() {
     }
     for (size_t m = 0; m < merges; ++m) {
       if (m == 0 && worn) {
-        worn->rarity = NextRarity(rarity);
+        worn->rarity = MergeNextRarity(rarity);
         ++result.upgradedWorn;
-      } else if (auto made = save_.AddEquipmentToBag(group.front()->itemId, NextRarity(rarity), 1)) {
+      } else if (auto made = save_.AddEquipmentToBag(group.front()->itemId, MergeNextRarity(rarity), 1)) {
         result.created.push_back(std::move(made));
       }
     }
