@@ -122,24 +122,28 @@ void MergeSuccessPopupUI::ShowOne(const UserEquipment& input, std::shared_ptr<Us
 }
 
 void MergeSuccessPopupUI::ShowMany(std::vector<std::shared_ptr<UserEquipment>> results) {
-  if (tfResults) {
-    const int rows = (static_cast<int>(results.size()) + kPerRow - 1) / kPerRow;
-    tfResults->sizeDelta.y = static_cast<float>(rows + 1) * itemH;
-    // A long list of results shrinks its cells so the rows stay above the close button.
-    if (auto* grid = tfResults->entity().GetComponent<engine::GridLayoutGroup>()) {
-      const float room = kRowsAtFullSize * (resultCellSize_.y + grid->spacing.y) / static_cast<float>(std::max(rows, 1));
-      const float side = std::min(resultCellSize_.y, room - grid->spacing.y);
-      grid->cellSize = {side, side};
-    }
-  }
   if (results.empty()) return;
   entity().SetActive(true);
   Reset();
   DestroyCells();
+  FitResults(static_cast<int>(results.size()));
   ShowSuccessPart(goTitle, true);
   ShowSuccessPart(goMany, true);
   StartBurst(kManyBurstColor);
   StartRoutine(RevealMany(std::move(results)));
+}
+
+// One row more than the results fill; a long list shrinks its cells so the
+// rows stay above the close button.
+void MergeSuccessPopupUI::FitResults(int count) {
+  if (!tfResults) return;
+  const int rows = (count + kPerRow - 1) / kPerRow;
+  tfResults->sizeDelta.y = static_cast<float>(rows + 1) * itemH;
+  if (auto* grid = tfResults->entity().GetComponent<engine::GridLayoutGroup>()) {
+    const float room = kRowsAtFullSize * (resultCellSize_.y + grid->spacing.y) / static_cast<float>(std::max(rows, 1));
+    const float side = std::min(resultCellSize_.y, room - grid->spacing.y);
+    grid->cellSize = {side, side};
+  }
 }
 
 engine::Routine MergeSuccessPopupUI::RevealOne(Rarity oldRarity, int inputLevel, std::shared_ptr<UserEquipment> output) {

@@ -66,6 +66,7 @@ class MergeSuccessPopupUI : public engine::Component {
   void Reset();
   void StartBurst(const engine::Color& color);
   void DestroyCells();
+  void FitResults(int count);
   engine::Routine RevealOne(Rarity oldRarity, int inputLevel, std::shared_ptr<UserEquipment> output);
   engine::Routine RevealMany(std::vector<std::shared_ptr<UserEquipment>> results);
 

@@ -21,6 +21,7 @@
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -790,6 +791,8 @@ TEST_F(MergeScreens, AutoMergeShowsTheNewItemsOneByOneAndNothingToMergeSaysSo) {
   Advance(0.5);
   EXPECT_TRUE(Shown(success->btnClose2));
   EXPECT_EQ(success->tfResults->entity().transform().childCount(), 1);
+  EXPECT_EQ(success->tfResults->entity().GetComponent<engine::GridLayoutGroup>()->cellSize.x, 170)
+      << "one row of results keeps its cells whole";
   KeepPicture("merge_auto.png");
   success->btnClose2->Click();
 
