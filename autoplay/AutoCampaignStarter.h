@@ -13,7 +13,7 @@ namespace swarmbreak {
 
 // Plays the home screens for the autoplay: on the campaign screen, after a
 // look, it claims every chapter chest it has earned, collects patrol once
-// the idle rewards are full, wears and enchants its best gear, then presses
+// the idle rewards are full, merges, wears and enchants its best gear, then presses
 // Play for the selected chapter, spending stamina as a player does. Without the stamina for a run it waits on the home screen for
 // the refill, telling `outOfStamina` once per wait how long the next point is.
 class AutoCampaignStarter : public engine::WorldSystem {

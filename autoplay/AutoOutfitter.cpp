@@ -1,5 +1,6 @@
 #include "autoplay/AutoOutfitter.h"
 
+#include "progression/EquipmentMerge.h"
 #include "progression/EquipmentSystem.h"
 #include "progression/GameData.h"
 #include "progression/ItemHelper.h"
@@ -24,6 +25,8 @@ void AutoOutfitter::Outfit(PlayerData& player, EquipmentSystem& equipment, const
                            const RaritiesStaticData& rarities) {
   auto strength = [&](const UserEquipment& item) { return Strength(item, items, rarities); };
   PlayerSaveData& save = player.saveData;
+  // Merged first: a copy raised a tier may be the strongest of its slot.
+  EquipmentMerge(save, equipment, rarities).AutoMerge();
   for (ItemType slot : kSlots) {
     std::shared_ptr<UserEquipment> best = save.GetEquipInSlot(slot);
     float bestStrength = best ? strength(*best) : -1;

@@ -70,7 +70,7 @@ namespace swarmbreak {
                                          -> GearPanelUI */                                       \
   X(ENCHANT_LEVEL_EQUIPMENT, 202)     /* EquipmentSystem on enchant, EquipmentInformationPopupUI \
                                          on recycle; -> GearPanelUI */                           \
-  X(MERGE_EQUIPMENT, 203)             /* never posted; GearPanelUI listens */                    \
+  X(MERGE_EQUIPMENT, 203)             /* EquipmentMerge after a merge; -> GearPanelUI */         \
   X(CHANGE_CHAPTER_LEVEL, 204)        /* SelectChapterPopupUI applies a chapter; nobody listens */ \
   X(UPDATE_CAMPAIGN_UI, 205)          /* CampaignPopupUI on open, InGameManager on campaign      \
                                          finish, game over and reward collection;                \

@@ -24,6 +24,11 @@
 #include "home/GroupItemRewardPopup.h"
 #include "home/ItemChapterChest.h"
 #include "home/MenuPopup.h"
+#include "home/ItemMergeUI.h"
+#include "home/MergeInventoryPanelUI.h"
+#include "home/MergePopupUI.h"
+#include "home/MergeSuccessPopupUI.h"
+#include "home/SlotMachineMerge.h"
 #include "home/PatrolPopupUI.h"
 #include "home/DailyRewardItem.h"
 #include "home/DailyRewardUI.h"
@@ -68,6 +73,11 @@ void RegisterHomeComponents() {
   registry.Add<ItemInventory>("ItemInventory");
   registry.Add<EquipmentInformationPopupUI>("EquipmentInformationPopupUI");
   registry.Add<ItemInformationPopupUI>("ItemInformationPopupUI");
+  registry.Add<MergePopupUI>("MergePopupUI");
+  registry.Add<MergeInventoryPanelUI>("MergeInventoryPanelUI");
+  registry.Add<ItemMergeUI>("ItemMergeUI");
+  registry.Add<SlotMachineMerge>("SlotMachineMerge");
+  registry.Add<MergeSuccessPopupUI>("MergeSuccessPopupUI");
 }
 
 }  // namespace swarmbreak

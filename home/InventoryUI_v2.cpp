@@ -55,15 +55,7 @@ void InventoryUI_v2::OnClickMerge() {
 
 std::vector<std::shared_ptr<UserItem>> InventoryUI_v2::BuildData(SortInventoryType sortType, PlayerSaveData& save,
                                                                  const StaticData& content) {
-  auto bag = save.ListAcquired;
-  if (sortType == SortInventoryType::RARITY)
-    std::stable_sort(bag.begin(), bag.end(), [](const auto& a, const auto& b) {
-      return a->rarity != b->rarity ? a->rarity > b->rarity : a->itemId > b->itemId;
-    });
-  else
-    std::stable_sort(bag.begin(), bag.end(), [](const auto& a, const auto& b) {
-      return a->enchantLevel != b->enchantLevel ? a->enchantLevel > b->enchantLevel : a->rarity > b->rarity;
-    });
+  const auto bag = SortedBag(sortType, save.ListAcquired);
   std::vector<std::shared_ptr<UserItem>> shown(bag.begin(), bag.end());
   for (Currency currency : GameStaticData::CurrencyInBag) {
     const int64_t held = save.GetNumber(currency);
@@ -75,13 +67,31 @@ std::vector<std::shared_ptr<UserItem>> InventoryUI_v2::BuildData(SortInventoryTy
   return shown;
 }
 
+std::string_view InventoryUI_v2::SortTerm(SortInventoryType sortType) {
+  const int index = static_cast<int>(sortType);
+  return index >= minSort && index <= maxSort ? kSortTerms[index] : kSortTerms[0];
+}
+
+std::vector<std::shared_ptr<UserEquipment>> InventoryUI_v2::SortedBag(SortInventoryType sortType,
+                                                                     std::vector<std::shared_ptr<UserEquipment>> bag) {
+  if (sortType == SortInventoryType::RARITY)
+    std::stable_sort(bag.begin(), bag.end(), [](const auto& a, const auto& b) {
+      return a->rarity != b->rarity ? a->rarity > b->rarity : a->itemId > b->itemId;
+    });
+  else
+    std::stable_sort(bag.begin(), bag.end(), [](const auto& a, const auto& b) {
+      return a->enchantLevel != b->enchantLevel ? a->enchantLevel > b->enchantLevel : a->rarity > b->rarity;
+    });
+  return bag;
+}
+
 void InventoryUI_v2::Rebuild() {
   data.clear();
   GameData* game = GameData::Instance();
   if (game && game->playerData && game->staticData)
     data = BuildData(sortType, game->playerData->saveData, *game->staticData);
   if (goNotiEmpty) goNotiEmpty->SetActive(data.empty());
-  if (tmpSort) tmpSort->SetText(engine::Localization::Text(kSortTerms[static_cast<int>(sortType)]));
+  if (tmpSort) tmpSort->SetText(engine::Localization::Text(SortTerm(sortType)));
 }
 
 // Whole rows: the cells past the last entry show the empty look.

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "common/ItemEnums.h"
@@ -17,6 +18,7 @@ namespace swarmbreak {
 
 class PlayerSaveData;
 class StaticData;
+class UserEquipment;
 class UserItem;
 
 // The bag: every item not worn, then the stacks of design materials and
@@ -39,6 +41,12 @@ class InventoryUI_v2 : public engine::Component {
   // currency held.
   static std::vector<std::shared_ptr<UserItem>> BuildData(SortInventoryType sortType, PlayerSaveData& save,
                                                           const StaticData& content);
+  // The caption term of the sort button.
+  static std::string_view SortTerm(SortInventoryType sortType);
+  // The bag's items in the sort's order (stable): by enchant level then
+  // rarity, or by rarity then record id, highest first.
+  static std::vector<std::shared_ptr<UserEquipment>> SortedBag(SortInventoryType sortType,
+                                                               std::vector<std::shared_ptr<UserEquipment>> bag);
 
   SortInventoryType sortType = SortInventoryType::ENCHANT_LEVEL;
   std::vector<std::shared_ptr<UserItem>> data;

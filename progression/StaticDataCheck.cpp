@@ -66,6 +66,9 @@ std::vector<std::string> CheckStaticDataReferences(const StaticData& data) {
   for (const CurrencyData* currency : data.currenciesData.Records())
     if (!currency->modelId.empty() && !HasItem(data, currency->modelId))
       check.Fault("currency " + KeyText(currency->currency) + ": modelId: no item '" + currency->modelId + "'");
+  for (const RarityData* tier : data.raritiesData.Records())
+    if (tier->type < Rarity::Mythical && !data.raritiesData.Find(static_cast<Rarity>(static_cast<int>(tier->type) + 1)))
+      check.Fault("rarity " + KeyText(tier->type) + ": no tier above it, so its items cannot merge");
   const auto& chapters = data.levelsData.Chapters();
   for (size_t i = 0; i < chapters.size(); ++i) {
     const ChapterLevelData& chapter = *chapters[i];

@@ -24,6 +24,7 @@
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +54,10 @@
 #include "home/ItemChapterChest.h"
 #include "home/PatrolPopupUI.h"
 #include "home/MenuPopup.h"
+#include "home/MergeInventoryPanelUI.h"
+#include "home/MergePopupUI.h"
+#include "home/MergeSuccessPopupUI.h"
+#include "home/SlotMachineMerge.h"
 #include "home/SelectChapterPopupUI.h"
 #include "home/ShopLookup.h"
 #include "home/UIManagerHome.h"
@@ -129,6 +134,7 @@ class HomeScreens : public engine::testing::TestWorld {
                                          static_cast<float>(height)});
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // as the game's window renderer draws
     content.AttachAtlas(world, renderer);
   }
   // Keeps the picture when SWARMBREAK_UI_SHOT names a folder.
@@ -895,6 +901,152 @@ TEST_F(HomeScreens, TheDailyRewardsOpenAfterTheTutorialAndHideTheirOffersForADay
   Advance(1.1, kCoarseFrame);
   EXPECT_FALSE(Shown(campaign->goDailyBadge));
   NoErrorsLogged();
+
+// ---- Merge -----------------------------------------------------------------
+
+class MergeScreens : public BagScreens {
+ protected:
+  // From the bag, which must be open.
+  void OpenMerge() {
+    bag->inventory->btnMerge->Click();
+    Advance(0.5);
+    merge = world.FindObjectOfType<MergePopupUI>();
+    ASSERT_TRUE(merge);
+  }
+  // The list's cell showing this very item.
+  ItemMergeUI* CellOf(const std::shared_ptr<UserEquipment>& item) {
+    for (const auto& cell : merge->inventoryPanelUI->scrollList->cells())
+      if (auto* shown = cell.entity->GetComponent<ItemMergeUI>(); shown->userEquipment == item) return shown;
+    return nullptr;
+  }
+  void Tap(const std::shared_ptr<UserEquipment>& item) {
+    ItemMergeUI* cell = CellOf(item);
+    ASSERT_TRUE(cell) << item->itemId;
+    cell->btnItem->Click();
+    Frames(1);
+  }
+  std::shared_ptr<UserEquipment> Kunai() { return profile().GetEquipInSlot(ItemType::WEAPON); }
+
+  MergePopupUI* merge = nullptr;
+};
+
+TEST_F(MergeScreens, TheWornKunaiAndTwoCopiesMergeByHandAndItStaysWorn) {
+  DrawOnPhoneScreen(1080, 1920);
+  OpenBag();
+  auto copy1 = profile().AddEquipmentToBag(kKunai, Rarity::Common, 4);
+  auto copy2 = profile().AddEquipmentToBag(kKunai, Rarity::Common, 1);
+  auto katana = profile().ListAcquired.front();
+  OpenMerge();
+  NoErrorsLogged();
+  EXPECT_EQ(home->curPopup, PopupType::MERGE) << "the bag's merge button opens the merge screen";
+  EXPECT_EQ(merge->inventoryPanelUI->data.front(), Kunai()) << "what is worn comes first";
+  ASSERT_TRUE(CellOf(Kunai()));
+  EXPECT_TRUE(Shown(CellOf(Kunai())->goEquipped));
+  EXPECT_TRUE(Shown(CellOf(copy1)->goAlert)) << "three kunai make a group";
+  EXPECT_FALSE(Shown(CellOf(katana)->goAlert));
+  EXPECT_FALSE(Shown(merge->slotMachineMergeSub));
+
+  Tap(Kunai());
+  EXPECT_EQ(merge->slotMachineMergeMain->userEquipment, Kunai());
+  EXPECT_TRUE(Shown(merge->slotMachineMergeSub) && Shown(merge->slotMachineMergeSub2));
+  ASSERT_TRUE(merge->slotTargetEquipment->userEquipment);
+  EXPECT_EQ(merge->slotTargetEquipment->userEquipment->rarity, Rarity::Uncommon) << "the result shows at once";
+  EXPECT_TRUE(Shown(CellOf(copy1)->goFits)) << "the copies light up";
+  EXPECT_TRUE(Shown(CellOf(katana)->goUnfit)) << "another item cannot join";
+  EXPECT_FALSE(Shown(merge->btnMerge));
+  Tap(katana);
+  EXPECT_FALSE(merge->slotMachineMergeSub->availableItem);
+  Tap(copy1);
+  Tap(copy1);
+  EXPECT_EQ(merge->listSelected.size(), 2u) << "an item goes in once";
+  EXPECT_FALSE(Shown(merge->btnMerge));
+  Tap(copy2);
+  EXPECT_TRUE(Shown(merge->btnMerge));
+  KeepPicture("merge_filled.png");
+
+  merge->slotMachineMergeSub->btnSlot->Click();
+  EXPECT_FALSE(Shown(merge->btnMerge)) << "taking a copy out hides the merge button";
+  Tap(copy1);
+  const int before = Attack();
+  const int64_t gold = profile().GetNumber(Currency::GOLD);
+  merge->btnMerge->Click();
+  Frames(1);
+
+  EXPECT_EQ(Kunai()->rarity, Rarity::Uncommon);
+  EXPECT_EQ(Kunai()->enchantLevel, 1);
+  EXPECT_GT(Attack(), before) << "the stats follow the worn kunai";
+  EXPECT_EQ(profile().GetNumber(Currency::GOLD), gold + ItemHelper::DownAllLevelEnchant(4).gold);
+  EXPECT_EQ(std::count_if(profile().ListAcquired.begin(), profile().ListAcquired.end(),
+                          [](const auto& item) { return item->itemId == kKunai; }), 0);
+  MergeSuccessPopupUI* success = merge->mergeSuccessPopupUI;
+  EXPECT_TRUE(success->IsShown());
+  EXPECT_FALSE(merge->slotMachineMergeMain->availableItem) << "the machine is empty again";
+  EXPECT_EQ(success->tmpNewStat->text, "---");
+  EXPECT_FALSE(Shown(success->btnClose));
+  Advance(1.3);
+  EXPECT_EQ(success->tmpOldMaxLevel->text, "10");
+  EXPECT_EQ(success->tmpNewMaxLevel->text, "20");
+  EXPECT_NE(success->tmpNewStat->text, "---");
+  EXPECT_TRUE(Shown(success->btnClose));
+  KeepPicture("merge_success.png");
+  success->btnClose->Click();
+  EXPECT_FALSE(success->IsShown());
+
+  GameData::Reset();
+  GameSystem::Reset();
+  world.scenes().LoadScene(kHomeScene);
+  Frames(2);
+  EXPECT_EQ(GameData::Instance()->playerData->saveData.GetEquipInSlot(ItemType::WEAPON)->rarity, Rarity::Uncommon)
+      << "the merge was saved";
+}
+
+TEST_F(MergeScreens, AutoMergeShowsTheNewItemsOneByOneAndNothingToMergeSaysSo) {
+  DrawOnPhoneScreen(1080, 1920);
+  OpenBag();
+  const std::string gloves = "6e367473-df61-5749-80b0-cacf1008da31";
+  for (int i = 0; i < 3; ++i) profile().AddEquipmentToBag(gloves, Rarity::Common, 1);
+  OpenMerge();
+  KeepPicture("merge_empty.png");
+  merge->btnAutoMerge->Click();
+  Frames(1);
+  int left = 0, made = 0;
+  for (const auto& item : profile().ListAcquired)
+    if (item->itemId == gloves) (item->rarity == Rarity::Common ? left : made) += 1;
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(made, 1);
+  MergeSuccessPopupUI* success = merge->mergeSuccessPopupUI;
+  EXPECT_TRUE(success->IsShown());
+  EXPECT_FALSE(Shown(success->btnClose2));
+  Advance(0.5);
+  EXPECT_TRUE(Shown(success->btnClose2));
+  EXPECT_EQ(success->tfResults->entity().transform().childCount(), 1);
+  EXPECT_EQ(success->tfResults->entity().GetComponent<engine::GridLayoutGroup>()->cellSize.x, 170)
+      << "one row of results keeps its cells whole";
+  KeepPicture("merge_auto.png");
+  success->btnClose2->Click();
+
+  merge->btnAutoMerge->Click();
+  Frames(1);
+  EXPECT_FALSE(success->IsShown()) << "nothing left to merge";
+  EXPECT_EQ(merge->tmpHint->text, engine::Localization::Text(MergePopupUI::STR_HINT_NOTHING));
+  merge->btnBack->Click();
+  Advance(0.5);
+  EXPECT_EQ(home->curPopup, PopupType::BAG);
+}
+
+TEST_F(MergeScreens, TheMergeScreenFitsAPortraitPhoneScreen) {
+  DrawOnPhoneScreen(1080, 1920);
+  OpenBag();
+  OpenMerge();
+  Frames(2);
+  const engine::Canvas& canvas = *home->entity().GetComponent<engine::Canvas>();
+  const engine::UiRect screen{0, 0, canvas.size().x, canvas.size().y};
+  for (const auto& item : world.System<engine::UiSystem>().drawList()) {
+    const std::string& name = item.graphic->entity().name();
+    if (name == "Tile" || name == "Dim" || name == "Banner") continue;
+    const engine::UiRect r = item.rect->canvasRect();
+    EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.max())) << name;
+  }
 }
 
 }  // namespace

@@ -38,5 +38,20 @@ TEST_F(AutoOutfitterTest, WearsTheStrongestItemOfEachSlotThenEnchantsWhileItCanP
   EXPECT_EQ(temp->equipStat.atk, ItemHelper::CalculateStat(30, 1.0f, 3));
 }
 
+TEST_F(AutoOutfitterTest, MergesThreeCopiesBeforeChoosingWhatToWear) {
+  PlayerSaveData& save = player.saveData;
+  auto sword = save.AddEquipmentToBag("sword", Rarity::Rare, 1);
+  save.Equip(sword);
+  for (int i = 0; i < 3; ++i) save.AddEquipmentToBag("axe", Rarity::Common, 1);
+
+  AutoOutfitter::Outfit(player, *outfitter, items, rarities);
+
+  auto worn = save.GetEquipInSlot(ItemType::WEAPON);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->itemId, "axe");
+  EXPECT_EQ(worn->rarity, Rarity::Uncommon) << "the three axes became one, which beats the Rare sword";
+  EXPECT_EQ(save.ListAcquired, (PlayerSaveData::EquipmentList{sword}));
+}
+
 }  // namespace
 }  // namespace swarmbreak::testing
