@@ -901,6 +901,7 @@ TEST_F(HomeScreens, TheDailyRewardsOpenAfterTheTutorialAndHideTheirOffersForADay
   Advance(1.1, kCoarseFrame);
   EXPECT_FALSE(Shown(campaign->goDailyBadge));
   NoErrorsLogged();
+}
 
 // ---- Merge -----------------------------------------------------------------
 
