@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -153,6 +154,17 @@ class OurCrowd {
     physics_->Step(kStep);
   }
   size_t pairs() const { return physics_->touchingPairCount(); }
+  // Where every monster stands, folded into 24 bits (a counter holds them
+  // exactly): a change to the physics that should not change the outcome
+  // must leave it as it was.
+  uint32_t checksum() const {
+    uint32_t h = 2166136261u;
+    for (const engine::Transform* t : monsters_) {
+      const Vec2 p = t->position().xy();
+      for (float f : {p.x, p.y}) h = (h ^ std::bit_cast<uint32_t>(f)) * 16777619u;
+    }
+    return h & 0xffffff;
+  }
 
  private:
   engine::World world_;
@@ -414,6 +426,7 @@ void RunCrowd(benchmark::State& state) {
   g_counting = false;
   state.counters["allocs_per_step"] = double(g_allocations.load()) / double(steps ? steps : 1);
   state.counters["pairs"] = double(crowd.pairs());
+  if constexpr (requires { crowd.checksum(); }) state.counters["checksum"] = double(crowd.checksum());
 }
 
 void BM_OurPhysicsCrowd(benchmark::State& state) { RunCrowd<FilteredCrowd>(state); }
