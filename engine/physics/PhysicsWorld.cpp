@@ -441,7 +441,7 @@ void PhysicsWorld::PushApart() {
   ScheduleCentredPushes();
   const size_t count = pushPairs_.size();
   for (int pass = 0; pass < solverIterations; ++pass) {
-    for (size_t at = 0; at < count; ++at) PushCentredApart(at);
+    PushCentredPass();
     for (OffsetPushPair& p : offsetPairs_) PushOffsetApart(p);
   }
   // Closing speeds go along the normals where the pairs ended.
@@ -457,23 +457,29 @@ void PhysicsWorld::PushApart() {
   for (size_t place = 0; place < bodyAtPlace_.size(); ++place) bodies_[bodyAtPlace_[place]].position = pushed_[place];
 }
 
-void PhysicsWorld::PushCentredApart(size_t at) {
-  Vec2* position = pushed_.data();
-  const PushPair& pair = scheduled_[at];
-  // Without branches: whether a pair of a packed crowd touches is a coin
-  // toss the processor cannot guess.
-  const Vec2 d = position[pair.placeB] - position[pair.placeA];
-  const float dist2 = d.SqrMagnitude();
-  pushTouched_[at] |= dist2 < pair.reach * pair.reach;
-  const float dist = std::sqrt(dist2);
-  const bool apart = dist > 1e-6f;
-  const Vec2 normal = apart ? d * (1.0f / (apart ? dist : 1.0f)) : Vec2{1, 0};
-  // The overlap beyond the allowed, or 0, by mask: std::max and ?: both
-  // come out as a jump on that same coin toss.
-  const float gap = pair.reach - dist - kAllowedOverlap;
-  const Vec2 push = normal * std::bit_cast<float>(std::bit_cast<uint32_t>(gap) & -uint32_t(gap > 0.0f));
-  position[pair.placeA] -= push * pair.shareA;
-  position[pair.placeB] += push * (kPushShare - pair.shareA);
+void PhysicsWorld::PushCentredPass() {
+  // Apart from each other in memory, which the compiler cannot know: told
+  // so, it keeps the pairs in registers across the writes.
+  Vec2* __restrict position = pushed_.data();
+  const PushPair* __restrict pairs = scheduled_.data();
+  uint8_t* __restrict touched = pushTouched_.data();
+  for (size_t at = 0, count = scheduled_.size(); at < count; ++at) {
+    const PushPair pair = pairs[at];
+    // Without branches: whether a pair of a packed crowd touches is a coin
+    // toss the processor cannot guess.
+    const Vec2 d = position[pair.placeB] - position[pair.placeA];
+    const float dist2 = d.SqrMagnitude();
+    touched[at] |= dist2 < pair.reach * pair.reach;
+    const float dist = std::sqrt(dist2);
+    const bool apart = dist > 1e-6f;
+    const Vec2 normal = apart ? d * (1.0f / (apart ? dist : 1.0f)) : Vec2{1, 0};
+    // The overlap beyond the allowed, or 0, by mask: std::max and ?: both
+    // come out as a jump on that same coin toss.
+    const float gap = pair.reach - dist - kAllowedOverlap;
+    const Vec2 push = normal * std::bit_cast<float>(std::bit_cast<uint32_t>(gap) & -uint32_t(gap > 0.0f));
+    position[pair.placeA] -= push * pair.shareA;
+    position[pair.placeB] += push * (kPushShare - pair.shareA);
+  }
 }
 
 void PhysicsWorld::PushOffsetApart(OffsetPushPair& p) {

@@ -160,8 +160,8 @@ class PhysicsWorld : public WorldSystem {
   static bool HasListener(const Entity& entity);
   void AddPushPair(uint32_t a, uint32_t b);
   void ScheduleCentredPushes();
-  // Pushes the pair at `at` in the schedule.
-  void PushCentredApart(size_t at);
+  // One pass over the scheduled centred pairs.
+  void PushCentredPass();
   void PushOffsetApart(OffsetPushPair& p);
   void StopClosing(const PushPair& pair, Vec2 normal);
   // The collider's shape where the last step left it, for queries.
