@@ -39,16 +39,20 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
   groups_.clear();
   bucketOf_.clear();
   uint32_t largestId = 0;
+  // The group last seen on each layer (the last entry for no layer): a
+  // layer's colliders nearly always meet the same layers.
+  uint32_t groupOnLayer[33];
+  std::fill(std::begin(groupOnLayer), std::end(groupOnLayer), UINT32_MAX);
   for (uint32_t i = 0; i < items.size(); ++i) {
-    largestId = std::max(largestId, items[i].id);
-    if (Small(items[i].box)) {
+    const BroadphaseItem& item = items[i];
+    largestId = std::max(largestId, item.id);
+    if (Small(item.box)) {
       smallInput_.push_back(i);
-      // A crowd's colliders come in runs of the same few kinds.
-      const uint32_t last = bucketOf_.empty() ? 0 : bucketOf_.back();
-      const bool same = !bucketOf_.empty() && groups_[last].layerBit == items[i].layerBit &&
-                        groups_[last].meets == items[i].meets;
-      bucketOf_.push_back(same ? last : GroupOf(items[i]));
-      ++groups_[bucketOf_.back()].count;
+      uint32_t& known = groupOnLayer[std::countr_zero(item.layerBit)];
+      if (known == UINT32_MAX || groups_[known].layerBit != item.layerBit || groups_[known].meets != item.meets)
+        known = GroupOf(item);
+      bucketOf_.push_back(known);
+      ++groups_[known].count;
     } else {
       large_.push_back(items[i]);
     }
