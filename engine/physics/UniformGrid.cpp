@@ -37,7 +37,7 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
   large_.clear();
   smallInput_.clear();
   groups_.clear();
-  bucketOf_.clear();
+  groupOf_.clear();
   uint32_t largestId = 0;
   // The group last seen on each layer (the last entry for no layer): a
   // layer's colliders nearly always meet the same layers.
@@ -51,7 +51,7 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
       uint32_t& known = groupOnLayer[std::countr_zero(item.layerBit)];
       if (known == UINT32_MAX || groups_[known].layerBit != item.layerBit || groups_[known].meets != item.meets)
         known = GroupOf(item);
-      bucketOf_.push_back(known);
+      groupOf_.push_back(known);
       ++groups_[known].count;
     } else {
       large_.push_back(items[i]);
@@ -70,10 +70,11 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
   AssignWithRoom(bucketStart_, buckets + 1, 0);
   ResizeWithRoom(placed_, count);
   ResizeWithRoom(near_, count);
+  ResizeWithRoom(bucketOf_, count);
   for (uint32_t k = 0; k < count; ++k) {
     const Aabb& b = items[smallInput_[k]].box;
     const int32_t cx = Cell((b.min.x + b.max.x) * 0.5f), cy = Cell((b.min.y + b.max.y) * 0.5f);
-    bucketOf_[k] = Bucket(groups_[bucketOf_[k]], cx, cy);
+    bucketOf_[k] = Bucket(groups_[groupOf_[k]], cx, cy);
     ++bucketStart_[bucketOf_[k] + 1];
   }
   for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
@@ -84,7 +85,7 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
     const uint32_t s = bucketStart_[bucketOf_[k]]++;
     const Aabb& b = item.box;
     const Vec2 middle = (b.min + b.max) * 0.5f;
-    placed_[s] = {b, Cell(middle.x), Cell(middle.y)};
+    placed_[s] = {b, Cell(middle.x), Cell(middle.y), groupOf_[k]};
     Near& n = near_[s];
     if (std::isfinite(item.reach)) {
       n.x = item.center.x;
@@ -95,8 +96,6 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
       n.y = middle.y;
       n.reach = (b.max - b.min).Magnitude() * 0.5f;
     }
-    n.layerBit = item.layerBit;
-    n.meets = item.meets;
     n.id = item.id;
     n.owner = item.owner;
   }
@@ -122,8 +121,8 @@ void UniformGrid::PairWithRange(uint32_t s, uint32_t from, uint32_t to, std::vec
   for (uint32_t t = from; t < to; ++t) {
     const Near& other = items[t];
     const float dx = other.x - self.x, dy = other.y - self.y, r = other.reach + self.reach;
-    const bool hit = (dx * dx + dy * dy <= r * r) & ((other.meets & self.layerBit) != 0) &
-                     ((other.layerBit & self.meets) != 0) & (other.owner != self.owner);
+    // The two groups meet, so only the owners and the distance are left.
+    const bool hit = (dx * dx + dy * dy <= r * r) & (other.owner != self.owner);
     const Key otherId = other.id;
     o[n] = id < otherId ? (id << shift | otherId) : (otherId << shift | id);
     n += hit;
@@ -174,7 +173,8 @@ int UniformGrid::FindPairs(std::vector<Key>& out) const {
     const BroadphaseItem& large = large_[l];
     ForEachSmallIn(CellsUnder(large.box), [&](uint32_t s) {
       const Near& n = near_[s];
-      if ((n.meets & large.layerBit) && (large.meets & n.layerBit) && n.owner != large.owner && Overlap(s, large))
+      const Group& g = groups_[placed_[s].group];
+      if ((g.meets & large.layerBit) && (large.meets & g.layerBit) && n.owner != large.owner && Overlap(s, large))
         add(n.id, large.id);
     });
     for (size_t m = l + 1; m < large_.size(); ++m) {

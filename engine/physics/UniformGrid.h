@@ -73,16 +73,18 @@ class UniformGrid {
   void ForEachOverlap(const Aabb& query, F&& f) const;
 
  private:
-  // What the pair search reads of a small item, in one place.
+  // What the pair search reads of a small item, in one place: the layers
+  // are its group's.
   struct Near {
     float x, y, reach;
-    uint32_t layerBit, meets, id;
+    uint32_t id;
     uint64_t owner;
   };
-  // Where a small item is, for queries.
+  // Where a small item is and in which group, for queries and large items.
   struct Placed {
     Aabb box;
     int32_t cellX, cellY;
+    uint32_t group;
   };
   struct CellRange {
     int32_t x0, y0, x1, y1;
@@ -141,7 +143,8 @@ class UniformGrid {
   // Bucket b holds small items [start[b], start[b + 1]); the groups' tables
   // follow one another.
   std::vector<uint32_t> bucketStart_;
-  std::vector<uint32_t> bucketOf_;     // per small item in input order (its group while building)
+  std::vector<uint32_t> bucketOf_;     // per small item in input order
+  std::vector<uint32_t> groupOf_;      // the same items' groups
   std::vector<uint32_t> smallInput_;   // input index of each small item, input order
   std::vector<Near> near_;      // small items in bucket order
   std::vector<Placed> placed_;  // the same items' boxes and cells
