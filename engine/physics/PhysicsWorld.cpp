@@ -250,6 +250,9 @@ void PhysicsWorld::PlaceColliders() {
   ResizeWithRoom(probes_, count);
   ResizeWithRoom(pushSides_, count);
   items_.clear();
+  // Looked up once a step rather than once a collider.
+  uint32_t meetsOfLayer[Layers::kCount];
+  for (int layer = 0; layer < Layers::kCount; ++layer) meetsOfLayer[layer] = Layers::CollisionMask(layer);
   for (uint32_t slot = 0; slot < count; ++slot) {
     Collider* c = slots_[slot].collider;
     if (!c) continue;
@@ -293,7 +296,7 @@ void PhysicsWorld::PlaceColliders() {
     if (p.shape.kind == ShapeKind::Circle) item.reach = p.shape.radius + margin;
     item.id = slot;
     item.layerBit = p.layerBit;
-    item.meets = Layers::CollisionMask(layer);
+    item.meets = p.layerBit ? meetsOfLayer[layer] : 0u;
     item.owner = body ? reinterpret_cast<uintptr_t>(body) : reinterpret_cast<uintptr_t>(p.entity);
   }
   grid_.Build(items_);

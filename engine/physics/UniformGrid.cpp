@@ -71,9 +71,11 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
   ResizeWithRoom(placed_, count);
   ResizeWithRoom(near_, count);
   ResizeWithRoom(bucketOf_, count);
+  ResizeWithRoom(cellOf_, count);
   for (uint32_t k = 0; k < count; ++k) {
     const Aabb& b = items[smallInput_[k]].box;
     const int32_t cx = Cell((b.min.x + b.max.x) * 0.5f), cy = Cell((b.min.y + b.max.y) * 0.5f);
+    cellOf_[k] = {cx, cy};
     bucketOf_[k] = Bucket(groups_[groupOf_[k]], cx, cy);
     ++bucketStart_[bucketOf_[k] + 1];
   }
@@ -85,7 +87,7 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
     const uint32_t s = bucketStart_[bucketOf_[k]]++;
     const Aabb& b = item.box;
     const Vec2 middle = (b.min + b.max) * 0.5f;
-    placed_[s] = {b, Cell(middle.x), Cell(middle.y), groupOf_[k]};
+    placed_[s] = {b, cellOf_[k].first, cellOf_[k].second, groupOf_[k]};
     Near& n = near_[s];
     if (std::isfinite(item.reach)) {
       n.x = item.center.x;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/WorldShape.h"
@@ -145,6 +146,7 @@ class UniformGrid {
   std::vector<uint32_t> bucketStart_;
   std::vector<uint32_t> bucketOf_;     // per small item in input order
   std::vector<uint32_t> groupOf_;      // the same items' groups
+  std::vector<std::pair<int32_t, int32_t>> cellOf_;  // and their cells
   std::vector<uint32_t> smallInput_;   // input index of each small item, input order
   std::vector<Near> near_;      // small items in bucket order
   std::vector<Placed> placed_;  // the same items' boxes and cells
