@@ -623,11 +623,7 @@ void PhysicsWorld::Deliver() {
   delivering_ = false;
 }
 
-bool PhysicsWorld::HasListener(const Entity& entity) {
-  for (const auto& component : entity.components())
-    if (component->Takes(Component::kContactHooks)) return true;
-  return false;
-}
+bool PhysicsWorld::HasListener(const Entity& entity) { return entity.PartsTake(Component::kContactHooks); }
 
 void PhysicsWorld::ColliderDestroyed(Collider& collider) {
   if (delivering_) gone_.push_back(&collider);
