@@ -278,10 +278,13 @@ void PhysicsWorld::PlaceColliders() {
     }
     attachments_[slot] = {p.body, body ? p.offset : p.shape.center};
     const bool circle = p.shape.kind == ShapeKind::Circle;
-    probes_[slot] = {p.shape.center, p.shape.radius,
-                     static_cast<uint8_t>((p.trigger ? kTrigger : 0) | (p.moves ? kMoves : 0) |
-                                          (p.dynamic ? kDynamic : 0) | (circle ? kCircle : 0) |
-                                          (circle && body && p.offset == Vec2{} ? kCentred : 0))};
+    // Field by field: built whole, the record is copied in two overlapping
+    // halves, and the second waits on the first.
+    PairProbe& probe = probes_[slot];
+    probe.center = p.shape.center;
+    probe.radius = p.shape.radius;
+    probe.flags = static_cast<uint8_t>((p.trigger ? kTrigger : 0) | (p.moves ? kMoves : 0) | (p.dynamic ? kDynamic : 0) |
+                                       (circle ? kCircle : 0) | (circle && body && p.offset == Vec2{} ? kCentred : 0));
     listed_[slot] = 1;
     listening_[slot] = body ? bodies_[body->index_].listens || (&body->entity() != p.entity && HasListener(*p.entity))
                             : HasListener(*p.entity);
