@@ -306,22 +306,23 @@ void PhysicsWorld::PlaceColliders() {
 }
 
 // Bodies take places for the push-apart in the grid's order, the first
-// listed collider of each body deciding; the fixed spot comes last.
+// listed collider of each body deciding. The fixed spot sits past every
+// place a body could take, so each collider's side is known in one pass.
 void PhysicsWorld::PlaceBodiesForPushing() {
   AssignWithRoom(placeOfBody_, bodies_.size(), kUnplaced);
   bodyAtPlace_.clear();
+  fixedPlace_ = static_cast<uint32_t>(bodies_.size());
   grid_.ForEachInCellOrder([&](uint32_t slot) {
     const int32_t body = attachments_[slot].body;
-    if (body < 0) return;
+    if (body < 0) {
+      pushSides_[slot] = {fixedPlace_, 0.0f};
+      return;
+    }
     if (placeOfBody_[body] == kUnplaced) {
       placeOfBody_[body] = static_cast<uint32_t>(bodyAtPlace_.size());
       bodyAtPlace_.push_back(static_cast<uint32_t>(body));
     }
-  });
-  fixedPlace_ = static_cast<uint32_t>(bodyAtPlace_.size());
-  grid_.ForEachInCellOrder([&](uint32_t slot) {
-    const int32_t body = attachments_[slot].body;
-    pushSides_[slot] = body >= 0 ? PushSide{placeOfBody_[body], bodies_[body].inverseMass} : PushSide{fixedPlace_, 0.0f};
+    pushSides_[slot] = {placeOfBody_[body], bodies_[body].inverseMass};
   });
 }
 
@@ -442,7 +443,7 @@ void PhysicsWorld::ScheduleCentredPushes() {
 // in pair order; then closing speeds along the normals are removed.
 void PhysicsWorld::PushApart() {
   for (BodyState& s : bodies_) s.end = s.position;  // the positions before pushing
-  ResizeWithRoom(pushed_, bodyAtPlace_.size() + 1);
+  ResizeWithRoom(pushed_, fixedPlace_ + 1);
   for (size_t place = 0; place < bodyAtPlace_.size(); ++place) pushed_[place] = bodies_[bodyAtPlace_[place]].position;
   pushed_.back() = {};
   ScheduleCentredPushes();

@@ -114,8 +114,8 @@ class PhysicsWorld : public WorldSystem {
     float reach;               // radius sum
     float shareA;
   };
-  // Any other solid pair: each side is a body (or the fixed spot past the
-  // last placed body for a collider without one) plus the shape's centre from it.
+  // Any other solid pair: each side is a body (or the fixed spot past every
+  // body's place for a collider without one) plus the shape's centre from it.
   struct OffsetPushPair {
     PushPair pair;
     Vec2 offsetA, offsetB;
