@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -19,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #ifdef SWARMBREAK_BOX2D_V3
@@ -74,7 +76,7 @@ constexpr int kShots = 1000;
 // Twenty seconds: by then even the 5,000 have arrived and packed, so the pair
 // count holds steady and every vector has grown to its size.
 constexpr int kWarmUpSteps = 1000;
-constexpr int kEnemy = 9, kPlayerBullet = 10;
+constexpr uint16_t kMonsterBit = 1, kShotBit = 2;
 // Push-apart passes per step, for every engine alike.
 constexpr int kSolverIterations = 8;
 
@@ -103,23 +105,33 @@ struct Scene {
   }
 };
 
+// With `filtered`, set up as the other engines are: monsters push each
+// other and a monster's trigger, on a child on a layer of its own, meets
+// shots only. Without it every collider is on one layer and meets every
+// other, triggers too.
 class OurCrowd {
  public:
-  explicit OurCrowd(const Scene& scene) : spread_(std::sqrt(float(scene.monsters.size())) * 0.5f) {
+  OurCrowd(const Scene& scene, bool filtered) : spread_(std::sqrt(float(scene.monsters.size())) * 0.5f) {
+    // One table for both kinds of crowd, which step side by side.
+    engine::Layers::Load(SWARMBREAK_BENCH_DIR "/physics_layers.json");
+    const auto layer = [&](const char* name) { return engine::Layers::NameToLayer(filtered ? name : "Everything"); };
+    const int monsterLayer = layer("Monster"), sensorLayer = layer("MonsterSensor"), shotLayer = layer("Shot");
     for (Vec2 p : scene.monsters) {
       engine::Entity* e = world_.CreateEntity("monster");
-      e->SetLayer(kEnemy);
+      e->SetLayer(monsterLayer);
       e->transform().SetPosition2D(p);
       e->AddComponent<engine::Rigidbody2D>();
       e->AddComponent<engine::CircleCollider2D>()->radius = kMonsterRadius;
-      auto* trigger = e->AddComponent<engine::CircleCollider2D>();
+      engine::Entity* sensor = world_.CreateEntity("sensor", e);
+      sensor->SetLayer(sensorLayer);
+      auto* trigger = sensor->AddComponent<engine::CircleCollider2D>();
       trigger->radius = kTriggerRadius;
       trigger->isTrigger = true;
       monsters_.push_back(&e->transform());
     }
     for (size_t i = 0; i < scene.shots.size(); ++i) {
       engine::Entity* e = world_.CreateEntity("shot");
-      e->SetLayer(kPlayerBullet);
+      e->SetLayer(shotLayer);
       e->transform().SetPosition2D(scene.shots[i]);
       auto* c = e->AddComponent<engine::CircleCollider2D>();
       c->radius = kShotRadius;
@@ -142,6 +154,17 @@ class OurCrowd {
     physics_->Step(kStep);
   }
   size_t pairs() const { return physics_->touchingPairCount(); }
+  // Where every monster stands, folded into 24 bits (a counter holds them
+  // exactly): a change to the physics that should not change the outcome
+  // must leave it as it was.
+  uint32_t checksum() const {
+    uint32_t h = 2166136261u;
+    for (const engine::Transform* t : monsters_) {
+      const Vec2 p = t->position().xy();
+      for (float f : {p.x, p.y}) h = (h ^ std::bit_cast<uint32_t>(f)) * 16777619u;
+    }
+    return h & 0xffffff;
+  }
 
  private:
   engine::World world_;
@@ -150,6 +173,13 @@ class OurCrowd {
   std::vector<Vec2> shotVelocity_;
   float spread_;
   int step_ = 0;
+};
+
+struct FilteredCrowd : OurCrowd {
+  explicit FilteredCrowd(const Scene& scene) : OurCrowd(scene, true) {}
+};
+struct OneLayerCrowd : OurCrowd {
+  explicit OneLayerCrowd(const Scene& scene) : OurCrowd(scene, false) {}
 };
 
 // As a Box2D user sets it up: monsters push each other, a monster's sensor
@@ -170,14 +200,14 @@ class Box2DCrowd : public b2ContactListener {
       b2FixtureDef f;
       f.shape = &solid;
       f.density = 1;
-      f.filter.categoryBits = 1u << kEnemy;
-      f.filter.maskBits = 1u << kEnemy;
+      f.filter.categoryBits = kMonsterBit;
+      f.filter.maskBits = kMonsterBit;
       body->CreateFixture(&f);
       b2CircleShape trigger;
       trigger.m_radius = kTriggerRadius;
       f.shape = &trigger;
       f.isSensor = true;
-      f.filter.maskBits = 1u << kPlayerBullet;
+      f.filter.maskBits = kShotBit;
       body->CreateFixture(&f);
       monsters_.push_back(body);
     }
@@ -192,8 +222,8 @@ class Box2DCrowd : public b2ContactListener {
       b2FixtureDef f;
       f.shape = &shape;
       f.isSensor = true;
-      f.filter.categoryBits = 1u << kPlayerBullet;
-      f.filter.maskBits = 1u << kEnemy;
+      f.filter.categoryBits = kShotBit;
+      f.filter.maskBits = kMonsterBit;
       body->CreateFixture(&f);
       shots_.push_back(body);
     }
@@ -396,18 +426,22 @@ void RunCrowd(benchmark::State& state) {
   g_counting = false;
   state.counters["allocs_per_step"] = double(g_allocations.load()) / double(steps ? steps : 1);
   state.counters["pairs"] = double(crowd.pairs());
+  if constexpr (requires { crowd.checksum(); }) state.counters["checksum"] = double(crowd.checksum());
 }
 
-void BM_OurPhysicsCrowd(benchmark::State& state) { RunCrowd<OurCrowd>(state); }
+void BM_OurPhysicsCrowd(benchmark::State& state) { RunCrowd<FilteredCrowd>(state); }
+void BM_OurPhysicsCrowdOneLayer(benchmark::State& state) { RunCrowd<OneLayerCrowd>(state); }
 void BM_Box2DCrowd(benchmark::State& state) { RunCrowd<Box2DCrowd>(state); }
 void BM_PlainGridCrowd(benchmark::State& state) { RunCrowd<PlainGridCrowd>(state); }
 
 BENCHMARK(BM_OurPhysicsCrowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurPhysicsCrowdOneLayer)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Box2DCrowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainGridCrowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 // A fixed number of steps, for instruction counts under callgrind
 // (--benchmark_filter=Counted).
 BENCHMARK(BM_OurPhysicsCrowd)->Name("Counted/BM_OurPhysicsCrowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
+BENCHMARK(BM_OurPhysicsCrowdOneLayer)->Name("Counted/BM_OurPhysicsCrowdOneLayer")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
 BENCHMARK(BM_Box2DCrowd)->Name("Counted/BM_Box2DCrowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
 BENCHMARK(BM_PlainGridCrowd)->Name("Counted/BM_PlainGridCrowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
 

@@ -47,6 +47,7 @@ void Entity::PropagateActive(bool nowActive) {
 void Entity::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.entity_ = this;
+  hooksOfParts_ |= c.hooks_;
   components_.push_back(std::move(component));
   if (activeInHierarchy_ && !destroyed_) world_.ActivateComponent(c);
 }
@@ -63,6 +64,8 @@ void Entity::RemoveComponent(Component* component) {
   it = std::find_if(components_.begin(), components_.end(),
                     [&](const auto& owned) { return owned.get() == component; });
   components_.erase(it);
+  hooksOfParts_ = 0;
+  for (const auto& owned : components_) hooksOfParts_ |= owned->hooks_;
 }
 
 }  // namespace engine

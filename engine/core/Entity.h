@@ -95,6 +95,9 @@ class Entity {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether any of its parts takes one of `hooks`, kept as parts come and
+  // go: physics asks it of every body each step, and need not visit them.
+  bool PartsTake(uint16_t hooks) const { return (hooksOfParts_ & hooks) != 0; }
   void RemoveComponent(Component* component);
 
  private:
@@ -115,6 +118,7 @@ class Entity {
   bool activeInHierarchy_ = true;
   bool survivesSceneLoad_ = false;
   bool destroyed_ = false;
+  uint16_t hooksOfParts_ = 0;
   uint32_t slot_ = UINT32_MAX;
   uint64_t serial_ = 0;
   std::vector<std::unique_ptr<Component>> components_;

@@ -7,6 +7,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/FourLanes.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RadixSort.h"
 #include "engine/physics/RoomyVector.h"
@@ -249,6 +250,9 @@ void PhysicsWorld::PlaceColliders() {
   ResizeWithRoom(probes_, count);
   ResizeWithRoom(pushSides_, count);
   items_.clear();
+  // Looked up once a step rather than once a collider.
+  uint32_t meetsOfLayer[Layers::kCount];
+  for (int layer = 0; layer < Layers::kCount; ++layer) meetsOfLayer[layer] = Layers::CollisionMask(layer);
   for (uint32_t slot = 0; slot < count; ++slot) {
     Collider* c = slots_[slot].collider;
     if (!c) continue;
@@ -274,10 +278,13 @@ void PhysicsWorld::PlaceColliders() {
     }
     attachments_[slot] = {p.body, body ? p.offset : p.shape.center};
     const bool circle = p.shape.kind == ShapeKind::Circle;
-    probes_[slot] = {p.shape.center, p.shape.radius,
-                     static_cast<uint8_t>((p.trigger ? kTrigger : 0) | (p.moves ? kMoves : 0) |
-                                          (p.dynamic ? kDynamic : 0) | (circle ? kCircle : 0) |
-                                          (circle && body && p.offset == Vec2{} ? kCentred : 0))};
+    // Field by field: built whole, the record is copied in two overlapping
+    // halves, and the second waits on the first.
+    PairProbe& probe = probes_[slot];
+    probe.center = p.shape.center;
+    probe.radius = p.shape.radius;
+    probe.flags = static_cast<uint8_t>((p.trigger ? kTrigger : 0) | (p.moves ? kMoves : 0) | (p.dynamic ? kDynamic : 0) |
+                                       (circle ? kCircle : 0) | (circle && body && p.offset == Vec2{} ? kCentred : 0));
     listed_[slot] = 1;
     listening_[slot] = body ? bodies_[body->index_].listens || (&body->entity() != p.entity && HasListener(*p.entity))
                             : HasListener(*p.entity);
@@ -292,29 +299,30 @@ void PhysicsWorld::PlaceColliders() {
     if (p.shape.kind == ShapeKind::Circle) item.reach = p.shape.radius + margin;
     item.id = slot;
     item.layerBit = p.layerBit;
-    item.meets = Layers::CollisionMask(layer);
+    item.meets = p.layerBit ? meetsOfLayer[layer] : 0u;
     item.owner = body ? reinterpret_cast<uintptr_t>(body) : reinterpret_cast<uintptr_t>(p.entity);
   }
   grid_.Build(items_);
 }
 
 // Bodies take places for the push-apart in the grid's order, the first
-// listed collider of each body deciding; the fixed spot comes last.
+// listed collider of each body deciding. The fixed spot sits past every
+// place a body could take, so each collider's side is known in one pass.
 void PhysicsWorld::PlaceBodiesForPushing() {
   AssignWithRoom(placeOfBody_, bodies_.size(), kUnplaced);
   bodyAtPlace_.clear();
+  fixedPlace_ = static_cast<uint32_t>(bodies_.size());
   grid_.ForEachInCellOrder([&](uint32_t slot) {
     const int32_t body = attachments_[slot].body;
-    if (body < 0) return;
+    if (body < 0) {
+      pushSides_[slot] = {fixedPlace_, 0.0f};
+      return;
+    }
     if (placeOfBody_[body] == kUnplaced) {
       placeOfBody_[body] = static_cast<uint32_t>(bodyAtPlace_.size());
       bodyAtPlace_.push_back(static_cast<uint32_t>(body));
     }
-  });
-  fixedPlace_ = static_cast<uint32_t>(bodyAtPlace_.size());
-  grid_.ForEachInCellOrder([&](uint32_t slot) {
-    const int32_t body = attachments_[slot].body;
-    pushSides_[slot] = body >= 0 ? PushSide{placeOfBody_[body], bodies_[body].inverseMass} : PushSide{fixedPlace_, 0.0f};
+    pushSides_[slot] = {placeOfBody_[body], bodies_[body].inverseMass};
   });
 }
 
@@ -435,13 +443,13 @@ void PhysicsWorld::ScheduleCentredPushes() {
 // in pair order; then closing speeds along the normals are removed.
 void PhysicsWorld::PushApart() {
   for (BodyState& s : bodies_) s.end = s.position;  // the positions before pushing
-  ResizeWithRoom(pushed_, bodyAtPlace_.size() + 1);
+  ResizeWithRoom(pushed_, fixedPlace_ + 1);
   for (size_t place = 0; place < bodyAtPlace_.size(); ++place) pushed_[place] = bodies_[bodyAtPlace_[place]].position;
   pushed_.back() = {};
   ScheduleCentredPushes();
   const size_t count = pushPairs_.size();
   for (int pass = 0; pass < solverIterations; ++pass) {
-    for (size_t at = 0; at < count; ++at) PushCentredApart(at);
+    PushCentredPass();
     for (OffsetPushPair& p : offsetPairs_) PushOffsetApart(p);
   }
   // Closing speeds go along the normals where the pairs ended.
@@ -457,23 +465,67 @@ void PhysicsWorld::PushApart() {
   for (size_t place = 0; place < bodyAtPlace_.size(); ++place) bodies_[bodyAtPlace_[place]].position = pushed_[place];
 }
 
-void PhysicsWorld::PushCentredApart(size_t at) {
-  Vec2* position = pushed_.data();
-  const PushPair& pair = scheduled_[at];
-  // Without branches: whether a pair of a packed crowd touches is a coin
-  // toss the processor cannot guess.
-  const Vec2 d = position[pair.placeB] - position[pair.placeA];
-  const float dist2 = d.SqrMagnitude();
-  pushTouched_[at] |= dist2 < pair.reach * pair.reach;
-  const float dist = std::sqrt(dist2);
-  const bool apart = dist > 1e-6f;
-  const Vec2 normal = apart ? d * (1.0f / (apart ? dist : 1.0f)) : Vec2{1, 0};
-  // The overlap beyond the allowed, or 0, by mask: std::max and ?: both
-  // come out as a jump on that same coin toss.
-  const float gap = pair.reach - dist - kAllowedOverlap;
-  const Vec2 push = normal * std::bit_cast<float>(std::bit_cast<uint32_t>(gap) & -uint32_t(gap > 0.0f));
-  position[pair.placeA] -= push * pair.shareA;
-  position[pair.placeB] += push * (kPushShare - pair.shareA);
+// The pairs of a wave share no body, so they are taken four at a time: the
+// eight positions read, the four pushes worked out side by side, then
+// written back. Each lane does exactly the sums of a single pair, so the
+// outcome is the same to the last bit; a wave's last few go one by one.
+void PhysicsWorld::PushCentredPass() {
+  // Apart from each other in memory, which the compiler cannot know: told
+  // so, it keeps the pairs in registers across the writes.
+  Vec2* __restrict position = pushed_.data();
+  const PushPair* __restrict pairs = scheduled_.data();
+  uint8_t* __restrict touched = pushTouched_.data();
+  size_t at = 0;
+  for (size_t wave = 0; wave + 1 < waveStart_.size(); ++wave) {
+    // Each wave's start was moved on to its end while scheduling.
+    const size_t end = waveStart_[wave];
+    for (; at + 4 <= end; at += 4) {
+      const PushPair* p = pairs + at;
+      Vec2 a[4], b[4];
+      for (int l = 0; l < 4; ++l) {
+        a[l] = position[p[l].placeA];
+        b[l] = position[p[l].placeB];
+      }
+      const Float4 dx = Float4{b[0].x, b[1].x, b[2].x, b[3].x} - Float4{a[0].x, a[1].x, a[2].x, a[3].x};
+      const Float4 dy = Float4{b[0].y, b[1].y, b[2].y, b[3].y} - Float4{a[0].y, a[1].y, a[2].y, a[3].y};
+      const Float4 reach{p[0].reach, p[1].reach, p[2].reach, p[3].reach};
+      const Float4 shareA{p[0].shareA, p[1].shareA, p[2].shareA, p[3].shareA};
+      const Float4 dist2 = dx * dx + dy * dy;
+      const Mask4 near = dist2 < reach * reach;
+      const Float4 dist = Sqrt4(dist2);
+      const Mask4 apart = dist > 1e-6f;
+      const Float4 one = Splat4(1.0f), zero = Splat4(0.0f);
+      const Float4 inverse = one / Select4(apart, dist, one);
+      const Float4 gap = reach - dist - kAllowedOverlap;
+      const Float4 depth = Select4(gap > 0.0f, gap, zero);
+      const Float4 pushX = Select4(apart, dx * inverse, one) * depth;
+      const Float4 pushY = Select4(apart, dy * inverse, zero) * depth;
+      const Float4 ax = pushX * shareA, ay = pushY * shareA;
+      const Float4 bx = pushX * (kPushShare - shareA), by = pushY * (kPushShare - shareA);
+      for (int l = 0; l < 4; ++l) {
+        touched[at + l] |= near[l] & 1;
+        position[p[l].placeA] = a[l] - Vec2{ax[l], ay[l]};
+        position[p[l].placeB] = b[l] + Vec2{bx[l], by[l]};
+      }
+    }
+    for (; at < end; ++at) {
+      const PushPair pair = pairs[at];
+      // Without branches: whether a pair of a packed crowd touches is a coin
+      // toss the processor cannot guess.
+      const Vec2 d = position[pair.placeB] - position[pair.placeA];
+      const float dist2 = d.SqrMagnitude();
+      touched[at] |= dist2 < pair.reach * pair.reach;
+      const float dist = std::sqrt(dist2);
+      const bool apart = dist > 1e-6f;
+      const Vec2 normal = apart ? d * (1.0f / (apart ? dist : 1.0f)) : Vec2{1, 0};
+      // The overlap beyond the allowed, or 0, by mask: std::max and ?: both
+      // come out as a jump on that same coin toss.
+      const float gap = pair.reach - dist - kAllowedOverlap;
+      const Vec2 push = normal * std::bit_cast<float>(std::bit_cast<uint32_t>(gap) & -uint32_t(gap > 0.0f));
+      position[pair.placeA] -= push * pair.shareA;
+      position[pair.placeB] += push * (kPushShare - pair.shareA);
+    }
+  }
 }
 
 void PhysicsWorld::PushOffsetApart(OffsetPushPair& p) {
@@ -575,11 +627,7 @@ void PhysicsWorld::Deliver() {
   delivering_ = false;
 }
 
-bool PhysicsWorld::HasListener(const Entity& entity) {
-  for (const auto& component : entity.components())
-    if (component->Takes(Component::kContactHooks)) return true;
-  return false;
-}
+bool PhysicsWorld::HasListener(const Entity& entity) { return entity.PartsTake(Component::kContactHooks); }
 
 void PhysicsWorld::ColliderDestroyed(Collider& collider) {
   if (delivering_) gone_.push_back(&collider);

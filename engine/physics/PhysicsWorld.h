@@ -114,8 +114,8 @@ class PhysicsWorld : public WorldSystem {
     float reach;               // radius sum
     float shareA;
   };
-  // Any other solid pair: each side is a body (or the fixed spot past the
-  // last placed body for a collider without one) plus the shape's centre from it.
+  // Any other solid pair: each side is a body (or the fixed spot past every
+  // body's place for a collider without one) plus the shape's centre from it.
   struct OffsetPushPair {
     PushPair pair;
     Vec2 offsetA, offsetB;
@@ -160,8 +160,8 @@ class PhysicsWorld : public WorldSystem {
   static bool HasListener(const Entity& entity);
   void AddPushPair(uint32_t a, uint32_t b);
   void ScheduleCentredPushes();
-  // Pushes the pair at `at` in the schedule.
-  void PushCentredApart(size_t at);
+  // One pass over the scheduled centred pairs.
+  void PushCentredPass();
   void PushOffsetApart(OffsetPushPair& p);
   void StopClosing(const PushPair& pair, Vec2 normal);
   // The collider's shape where the last step left it, for queries.

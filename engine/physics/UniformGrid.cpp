@@ -24,49 +24,62 @@ bool UniformGrid::Overlap(uint32_t s, const BroadphaseItem& large) const {
   return placed_[s].box.Overlaps(large.box) && dx * dx + dy * dy <= reach * reach;
 }
 
+uint32_t UniformGrid::GroupOf(const BroadphaseItem& item) {
+  for (uint32_t g = 0; g < groups_.size(); ++g)
+    if (groups_[g].layerBit == item.layerBit && groups_[g].meets == item.meets) return g;
+  Group& g = groups_.emplace_back();
+  g.layerBit = item.layerBit;
+  g.meets = item.meets;
+  return static_cast<uint32_t>(groups_.size() - 1);
+}
+
 void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
   large_.clear();
   smallInput_.clear();
+  groups_.clear();
+  groupOf_.clear();
   uint32_t largestId = 0;
-  // What the small items' layers meet, layer by layer.
-  uint32_t smallLayers = 0;
-  uint32_t meetsOfLayer[32] = {};
+  // The group last seen on each layer (the last entry for no layer): a
+  // layer's colliders nearly always meet the same layers.
+  uint32_t groupOnLayer[33];
+  std::fill(std::begin(groupOnLayer), std::end(groupOnLayer), UINT32_MAX);
   for (uint32_t i = 0; i < items.size(); ++i) {
-    largestId = std::max(largestId, items[i].id);
-    if (Small(items[i].box)) {
+    const BroadphaseItem& item = items[i];
+    largestId = std::max(largestId, item.id);
+    if (Small(item.box)) {
       smallInput_.push_back(i);
-      smallLayers |= items[i].layerBit;
-      if (items[i].layerBit) meetsOfLayer[std::countr_zero(items[i].layerBit)] |= items[i].meets;
+      uint32_t& known = groupOnLayer[std::countr_zero(item.layerBit)];
+      if (known == UINT32_MAX || groups_[known].layerBit != item.layerBit || groups_[known].meets != item.meets)
+        known = GroupOf(item);
+      groupOf_.push_back(known);
+      ++groups_[known].count;
     } else {
       large_.push_back(items[i]);
     }
   }
-  // A small item that no small item's layer may meet, such as a pick-up that
-  // only the hero's wide collector takes, stays out of the crowd's search:
-  // pick-ups piled where monsters die would otherwise be looked at by every
-  // monster walking over them.
-  const auto alone = [&](const BroadphaseItem& item) {
-    for (uint32_t layers = item.meets & smallLayers; layers; layers &= layers - 1)
-      if (meetsOfLayer[std::countr_zero(layers)] & item.layerBit) return false;
-    return true;
-  };
   idBits_ = std::max(1, int(std::bit_width(largestId)));
+  uint32_t buckets = 0;
+  for (Group& g : groups_) {
+    // Twice as many buckets as items keeps unrelated cells mostly apart.
+    const uint32_t own = std::max<uint32_t>(64, std::bit_ceil(2 * g.count));
+    g.firstBucket = buckets;
+    g.mask = own - 1;
+    buckets += own;
+  }
   const uint32_t count = static_cast<uint32_t>(smallInput_.size());
-  // Twice as many buckets as items keeps unrelated cells mostly apart.
-  const uint32_t buckets = std::max<uint32_t>(64, std::bit_ceil(2 * count));
-  mask_ = buckets - 1;
-  AssignWithRoom(bucketStart_, 2 * buckets + 1, 0);
+  AssignWithRoom(bucketStart_, buckets + 1, 0);
   ResizeWithRoom(placed_, count);
   ResizeWithRoom(near_, count);
   ResizeWithRoom(bucketOf_, count);
+  ResizeWithRoom(cellOf_, count);
   for (uint32_t k = 0; k < count; ++k) {
-    const BroadphaseItem& item = items[smallInput_[k]];
-    const Aabb& b = item.box;
+    const Aabb& b = items[smallInput_[k]].box;
     const int32_t cx = Cell((b.min.x + b.max.x) * 0.5f), cy = Cell((b.min.y + b.max.y) * 0.5f);
-    bucketOf_[k] = Bucket(cx, cy) + (alone(item) ? buckets : 0);
+    cellOf_[k] = {cx, cy};
+    bucketOf_[k] = Bucket(groups_[groupOf_[k]], cx, cy);
     ++bucketStart_[bucketOf_[k] + 1];
   }
-  for (uint32_t b = 0; b < 2 * buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+  for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
   // Stable, so each bucket lists its items in input order; bucketStart_ is
   // advanced as the cursor and shifted back afterwards.
   for (uint32_t k = 0; k < count; ++k) {
@@ -74,7 +87,7 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
     const uint32_t s = bucketStart_[bucketOf_[k]]++;
     const Aabb& b = item.box;
     const Vec2 middle = (b.min + b.max) * 0.5f;
-    placed_[s] = {b, Cell(middle.x), Cell(middle.y)};
+    placed_[s] = {b, cellOf_[k].first, cellOf_[k].second, groupOf_[k]};
     Near& n = near_[s];
     if (std::isfinite(item.reach)) {
       n.x = item.center.x;
@@ -85,12 +98,10 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
       n.y = middle.y;
       n.reach = (b.max - b.min).Magnitude() * 0.5f;
     }
-    n.layerBit = item.layerBit;
-    n.meets = item.meets;
     n.id = item.id;
     n.owner = item.owner;
   }
-  for (uint32_t b = 2 * buckets; b > 0; --b) bucketStart_[b] = bucketStart_[b - 1];
+  for (uint32_t b = buckets; b > 0; --b) bucketStart_[b] = bucketStart_[b - 1];
   bucketStart_[0] = 0;
 }
 
@@ -112,8 +123,8 @@ void UniformGrid::PairWithRange(uint32_t s, uint32_t from, uint32_t to, std::vec
   for (uint32_t t = from; t < to; ++t) {
     const Near& other = items[t];
     const float dx = other.x - self.x, dy = other.y - self.y, r = other.reach + self.reach;
-    const bool hit = (dx * dx + dy * dy <= r * r) & ((other.meets & self.layerBit) != 0) &
-                     ((other.layerBit & self.meets) != 0) & (other.owner != self.owner);
+    // The two groups meet, so only the owners and the distance are left.
+    const bool hit = (dx * dx + dy * dy <= r * r) & (other.owner != self.owner);
     const Key otherId = other.id;
     o[n] = id < otherId ? (id << shift | otherId) : (otherId << shift | id);
     n += hit;
@@ -122,27 +133,41 @@ void UniformGrid::PairWithRange(uint32_t s, uint32_t from, uint32_t to, std::vec
 }
 
 template <class Key>
-void UniformGrid::PairWithCells(uint32_t s, int32_t row, int32_t column, int32_t width, uint32_t from,
+void UniformGrid::PairWithCells(uint32_t s, const Group& g, int32_t row, int32_t column, int32_t width, uint32_t from,
                                 std::vector<Key>& out, size_t& count) const {
-  const uint32_t first = Bucket(column, row), last = Bucket(column + width - 1, row);
+  const uint32_t first = Bucket(g, column, row), last = Bucket(g, column + width - 1, row);
+  if (from == UINT32_MAX) from = bucketStart_[first];
   if (first <= last) {
     PairWithRange(s, from, bucketStart_[last + 1], out, count);
   } else {
-    PairWithRange(s, from, bucketStart_[mask_ + 1], out, count);
-    PairWithRange(s, 0, bucketStart_[last + 1], out, count);
+    PairWithRange(s, from, bucketStart_[g.firstBucket + g.mask + 1], out, count);
+    PairWithRange(s, bucketStart_[g.firstBucket], bucketStart_[last + 1], out, count);
   }
 }
 
 template <class Key>
 int UniformGrid::FindPairs(std::vector<Key>& out) const {
   size_t count = 0;
-  // The crowd's items come first; those left alone pair with large items only.
-  const uint32_t crowdCount = bucketStart_[mask_ + 1];
-  for (uint32_t s = 0; s < crowdCount; ++s) {
-    const int32_t cx = placed_[s].cellX, cy = placed_[s].cellY;
-    // Its own cell from the items after it on, then the cell to the right.
-    PairWithCells(s, cy, cx, 2, s + 1, out, count);
-    PairWithCells(s, cy + 1, cx - 1, 3, bucketStart_[Bucket(cx - 1, cy + 1)], out, count);
+  for (size_t i = 0; i < groups_.size(); ++i) {
+    const Group& g = groups_[i];
+    const uint32_t gFirst = bucketStart_[g.firstBucket], gEnd = bucketStart_[g.firstBucket + g.mask + 1];
+    if (g.Meets(g))
+      for (uint32_t s = gFirst; s < gEnd; ++s) {
+        const int32_t cx = placed_[s].cellX, cy = placed_[s].cellY;
+        // Its own cell from the items after it on, then the cell to the right.
+        PairWithCells(s, g, cy, cx, 2, s + 1, out, count);
+        PairWithCells(s, g, cy + 1, cx - 1, 3, UINT32_MAX, out, count);
+      }
+    for (size_t j = i + 1; j < groups_.size(); ++j) {
+      if (!g.Meets(groups_[j])) continue;
+      const Group& seeker = g.count <= groups_[j].count ? g : groups_[j];
+      const Group& sought = &seeker == &g ? groups_[j] : g;
+      for (uint32_t s = bucketStart_[seeker.firstBucket], end = bucketStart_[seeker.firstBucket + seeker.mask + 1];
+           s < end; ++s) {
+        const int32_t cx = placed_[s].cellX, cy = placed_[s].cellY;
+        for (int32_t row = cy - 1; row <= cy + 1; ++row) PairWithCells(s, sought, row, cx - 1, 3, UINT32_MAX, out, count);
+      }
+    }
   }
   ResizeWithRoom(out, count);
   auto add = [&](Key a, Key b) { out.push_back(a < b ? a << idBits_ | b : b << idBits_ | a); };
@@ -150,7 +175,8 @@ int UniformGrid::FindPairs(std::vector<Key>& out) const {
     const BroadphaseItem& large = large_[l];
     ForEachSmallIn(CellsUnder(large.box), [&](uint32_t s) {
       const Near& n = near_[s];
-      if ((n.meets & large.layerBit) && (large.meets & n.layerBit) && n.owner != large.owner && Overlap(s, large))
+      const Group& g = groups_[placed_[s].group];
+      if ((g.meets & large.layerBit) && (large.meets & g.layerBit) && n.owner != large.owner && Overlap(s, large))
         add(n.id, large.id);
     });
     for (size_t m = l + 1; m < large_.size(); ++m) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/WorldShape.h"
@@ -23,17 +24,22 @@ struct BroadphaseItem {
 
 // The broadphase: square cells over the endless floor, hashed into buckets
 // and rebuilt every step by a counting sort, so each bucket's items lie side
-// by side, copied with just what the pair search reads. Neighbours along a row of cells
-// get neighbouring buckets. An item no wider than a cell is listed once, in
-// the cell of its centre, and meets the small items of its own cell and of
-// the four cells ahead of it: the one to the right (the next bucket) and the
-// three above (three buckets in a row), so every pair of small items is
-// looked at once, in two runs of memory. A small item is tested by the
-// circle around it (its own circle, or the one round its box). Larger items are kept aside and
-// look up the cells under them. Small items whose layer no small item meets
-// (pick-ups that only a wide collector takes) go in a second table of
-// buckets that only larger items and queries look at. The vectors are kept
-// between steps: a steady crowd builds without allocating.
+// by side, copied with just what the pair search reads. Neighbours along a
+// row of cells get neighbouring buckets. Small items (no wider than a cell)
+// are grouped by what their layer is and meets, each group in a table of
+// buckets of its own, and only groups that meet are searched against each
+// other: the crowd's solid bodies never look at the triggers that only
+// shots meet. A small item is listed once, in the cell of its centre.
+// Within a group it meets the items of its own cell and of the four cells
+// ahead of it: the one to the right (the next bucket) and the three above
+// (three buckets in a row), so every pair is looked at once, in two runs of
+// memory. Against another group, the items of the smaller group look at the
+// nine cells around them in the other group's table. A small item is tested
+// by the circle around it (its own circle, or the one round its box).
+// Larger items are kept aside and look up the cells under them. A group
+// that meets no small group (pick-ups that only a wide collector takes) is
+// looked at only by larger items and queries. The vectors are kept between
+// steps: a steady crowd builds without allocating.
 class UniformGrid {
  public:
   // Sized for crowds of radius-0.25 circles with a trigger a little wider:
@@ -68,20 +74,30 @@ class UniformGrid {
   void ForEachOverlap(const Aabb& query, F&& f) const;
 
  private:
-  // What the pair search reads of a small item, in one place.
+  // What the pair search reads of a small item, in one place: the layers
+  // are its group's.
   struct Near {
     float x, y, reach;
-    uint32_t layerBit, meets, id;
+    uint32_t id;
     uint64_t owner;
   };
-  // Where a small item is, for queries.
+  // Where a small item is and in which group, for queries and large items.
   struct Placed {
     Aabb box;
     int32_t cellX, cellY;
+    uint32_t group;
   };
   struct CellRange {
     int32_t x0, y0, x1, y1;
     int64_t count() const { return (int64_t{x1} - x0 + 1) * (int64_t{y1} - y0 + 1); }
+  };
+  // Small items alike in what their layer is and meets, with their table:
+  // buckets [firstBucket, firstBucket + mask + 1).
+  struct Group {
+    uint32_t layerBit = 0, meets = 0;
+    uint32_t count = 0;
+    uint32_t firstBucket = 0, mask = 0;
+    bool Meets(const Group& o) const { return (meets & o.layerBit) && (o.meets & layerBit); }
   };
 
   int32_t Cell(float v) const {
@@ -95,10 +111,11 @@ class UniformGrid {
     return truncated - (scaled < static_cast<float>(truncated) ? 1 : 0);
   }
   // Rows start far apart (golden-ratio stride); a row's cells run on.
-  uint32_t Bucket(int32_t cx, int32_t cy) const {
-    return (static_cast<uint32_t>(cx) + static_cast<uint32_t>(cy) * 0x9E3779B1u) & mask_;
+  static uint32_t Bucket(const Group& g, int32_t cx, int32_t cy) {
+    return g.firstBucket + ((static_cast<uint32_t>(cx) + static_cast<uint32_t>(cy) * 0x9E3779B1u) & g.mask);
   }
   bool Small(const Aabb& b) const { return b.max.x - b.min.x <= cellSize_ && b.max.y - b.min.y <= cellSize_; }
+  uint32_t GroupOf(const BroadphaseItem& item);
   // The cells whose small items may overlap `box`: a small item reaches at
   // most half a cell beyond the cell of its centre.
   CellRange CellsUnder(const Aabb& box) const;
@@ -108,11 +125,12 @@ class UniformGrid {
   // and items of far cells are too far to overlap.
   template <class Key>
   void PairWithRange(uint32_t s, uint32_t from, uint32_t to, std::vector<Key>& out, size_t& count) const;
-  // The same over the buckets of `width` cells from (column, row) on, from
-  // item `from` on; the buckets may wrap round the end of the table.
+  // The same over the buckets in `g` of `width` cells from (column, row)
+  // on, from item `from` on (or from the first cell's first item when
+  // `from` is UINT32_MAX); the buckets may wrap round the end of the table.
   template <class Key>
-  void PairWithCells(uint32_t s, int32_t row, int32_t column, int32_t width, uint32_t from, std::vector<Key>& out,
-                     size_t& count) const;
+  void PairWithCells(uint32_t s, const Group& g, int32_t row, int32_t column, int32_t width, uint32_t from,
+                     std::vector<Key>& out, size_t& count) const;
   // Calls f(s) for the small items (in bucket order) whose centre cell lies
   // in `r`, or for all of them when `r` spans more cells than there are items.
   template <class F>
@@ -121,12 +139,14 @@ class UniformGrid {
   bool Overlap(uint32_t s, const BroadphaseItem& large) const;
 
   float cellSize_, inverse_;
-  uint32_t mask_ = 0;
   int idBits_ = 1;
-  // Bucket b holds small items [start[b], start[b + 1]): the crowd's in the
-  // first mask_ + 1 buckets, those alone in as many more after them.
+  std::vector<Group> groups_;
+  // Bucket b holds small items [start[b], start[b + 1]); the groups' tables
+  // follow one another.
   std::vector<uint32_t> bucketStart_;
   std::vector<uint32_t> bucketOf_;     // per small item in input order
+  std::vector<uint32_t> groupOf_;      // the same items' groups
+  std::vector<std::pair<int32_t, int32_t>> cellOf_;  // and their cells
   std::vector<uint32_t> smallInput_;   // input index of each small item, input order
   std::vector<Near> near_;      // small items in bucket order
   std::vector<Placed> placed_;  // the same items' boxes and cells
@@ -142,8 +162,8 @@ void UniformGrid::ForEachSmallIn(const CellRange& r, F&& f) const {
   }
   for (int32_t cy = r.y0; cy <= r.y1; ++cy)
     for (int32_t cx = r.x0; cx <= r.x1; ++cx)
-      for (uint32_t table : {0u, mask_ + 1}) {
-        const uint32_t b = table + Bucket(cx, cy);
+      for (const Group& g : groups_) {
+        const uint32_t b = Bucket(g, cx, cy);
         for (uint32_t s = bucketStart_[b], end = bucketStart_[b + 1]; s < end; ++s)
           if (placed_[s].cellX == cx && placed_[s].cellY == cy) f(s);
       }
