@@ -25,8 +25,9 @@ done
 for picture in "$out"/*.png; do
   head -c 8 "$picture" | grep -q PNG || { echo "$picture is not a PNG"; exit 1; }
 done
-seasonRows=$(tail -n +2 "$out/season.csv" | grep -c '^[12],1,\(survived\|died\),')
-[ "$seasonRows" -eq 2 ] || { echo "season.csv has $seasonRows good rows, not 2"; exit 1; }
+# The season's first run wins the short chapter 1; the next one plays the chapter it unlocked.
+grep -q '^1,1,survived,' "$out/season.csv" || { echo "the season's first run did not win chapter 1"; exit 1; }
+grep -q '^2,2,\(survived\|died\),' "$out/season.csv" || { echo "the season's second run is not on chapter 2"; exit 1; }
 # The hero's attack as its first battle begins: bare hands and a kunai, against a whole kit.
 attack() { grep -m1 '"hpMax":[1-9]' "$out/logs/$1-ch1-seed1.jsonl" | sed 's/.*"atk":\([0-9]*\).*/\1/'; }
 [ "$(attack common-kit)" -gt "$(attack new)" ] || { echo "the common kit adds no attack"; exit 1; }
