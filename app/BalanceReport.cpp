@@ -19,6 +19,8 @@ int RunBalanceReport(const ProgramOptions& options) {
   std::vector<std::string> args = {script.string(), options.balanceReportDir, "--game", self.string(),
                                    "--content", options.contentRoot};
   for (const std::string& preset : options.presets) args.insert(args.end(), {"--preset", preset});
+  // With --runs the report also plays a new player's first runs through the home.
+  if (options.runs > 0) args.insert(args.end(), {"--season", std::to_string(options.runs)});
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

@@ -177,8 +177,9 @@ void DeclareSwitches(CLI::App& app, ProgramOptions& o) {
                  "play many headless autoplay runs per chapter, draw the report in DIR")
       ->check(kNotEmpty)
       ->type_name("DIR");
-  app.add_option("--preset", o.presets, "the hero the balance report plays: new (default)")
-      ->check(CLI::IsMember({"new"}))
+  app.add_option("--preset", o.presets,
+                 "a hero the balance report plays: new, common-kit, rare-kit or strong (default: all)")
+      ->check(CLI::IsMember({"new", "common-kit", "rare-kit", "strong"}))
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->type_name("NAME");
   app.add_flag("--check-content", o.checkContent, "load every authored file, list every fault, exit 1 on any");

@@ -37,7 +37,7 @@ struct ProgramOptions {
   std::string runLogPath;
   // The folder the balance report is drawn into; empty: play the game.
   std::string balanceReportDir;
-  // The hero presets the balance report plays (none: the new player's).
+  // The hero presets the balance report plays (none: every one).
   std::vector<std::string> presets;
   // The folder of the profile database; empty: the platform's data folder.
   std::string profileFolder;

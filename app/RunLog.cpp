@@ -73,13 +73,15 @@ void RunLog::Render() {
 void RunLog::WriteSecond() {
   const MainCharacter* hero = GameDynamicData::mainCharacter;
   const SpawnerManager* spawner = SpawnerManager::Instance();
+  // The chapter as the battle began: a win already unlocks and selects the next.
+  if (chapter_ == 0 && hero) chapter_ = GameDynamicData::SelectChapterLevel;
   const engine::Pool* monsters = world_.System<engine::PoolManager>().Find(StringConst::POOL_OPPONENT_NAME);
   std::fprintf(file_,
                "{\"t\":%.2f,\"game\":%ld,\"alive\":%zu,\"spawned\":%d,\"killed\":%d,\"hp\":%d,\"hpMax\":%d,"
-               "\"level\":%d,\"exp\":%d,\"gold\":%d,\"skills\":{%s}}\n",
+               "\"atk\":%d,\"level\":%d,\"exp\":%d,\"gold\":%d,\"skills\":{%s}}\n",
                RunClock(), nextSecond_, monsters ? monsters->spawned().size() : 0,
                spawner ? spawner->monstersSpawned : 0, GameDynamicData::KillCount, hero ? hero->HpRemaining() : 0,
-               hero ? hero->HpMax() : 0, hero ? hero->CurrentLevel() : 0, hero ? hero->CurrentExp() : 0,
+               hero ? hero->HpMax() : 0, hero ? GameDynamicData::mainCharacter->GetAttack() : 0, hero ? hero->CurrentLevel() : 0, hero ? hero->CurrentExp() : 0,
                GameDynamicData::GoldReceived, SkillsHeld().c_str());
   std::fflush(file_);
 }
@@ -151,11 +153,13 @@ void RunLog::WriteEvent(const char* name, const std::string& fields) {
 }
 
 void RunLog::WriteEnd(const RunSummary& summary) {
-  WriteEvent("end", std::string(",\"result\":") + (summary.survived ? "\"survived\"" : "\"died\"") +
+  WriteEvent("end", ",\"chapter\":" + std::to_string(chapter_) +
+                        ",\"result\":" + (summary.survived ? "\"survived\"" : "\"died\"") +
                         ",\"seconds\":" + std::to_string(summary.seconds) + ",\"level\":" +
                         std::to_string(summary.level) + ",\"kills\":" + std::to_string(summary.kills) +
                         ",\"gold\":" + std::to_string(summary.gold) + ",\"revives\":" +
                         std::to_string(summary.revives));
+  chapter_ = 0;
 }
 
 }  // namespace swarmbreak

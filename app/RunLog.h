@@ -17,7 +17,7 @@ struct RunSummary;
 
 // The story of one run for the balance report, one JSON object a line: every
 // second of game time the field and the hero (run clock, monsters alive,
-// spawned and killed so far, hit points, level, experience, gold, skills
+// spawned and killed so far, hit points, attack, level, experience, gold, skills
 // held), and between those the run's events as they happen: every level
 // gained, every opening of the level-up chooser, each pick with the offer it
 // was made from, deaths and revives, mini-bosses and bosses arriving and
@@ -46,6 +46,7 @@ class RunLog : public engine::WorldSystem {
   long nextSecond_ = 0;
   bool chooserUp_ = false;
   int miniBossesSeen_ = 0;
+  int chapter_ = 0;  // the chapter of the battle being told, 0 before one
   std::vector<engine::EntityRef> miniBosses_;  // on the field, not yet seen to die
 };
 

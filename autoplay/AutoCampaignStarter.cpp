@@ -4,7 +4,7 @@
 
 #include "autoplay/AutoOutfitter.h"
 #include "autoplay/AutoShopper.h"
-
+#include "common/GameConfigData.h"
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "home/CampaignPopupUI.h"
@@ -62,6 +62,9 @@ void AutoCampaignStarter::AfterRoutines() {
   if (GameSystem* system = GameSystem::Instance(); system && system->equipmentSystem && data.staticData)
     AutoOutfitter::Outfit(*data.playerData, *system->equipmentSystem, data.staticData->items,
                           data.staticData->raritiesData);
+  // A player pushing through the campaign picks the newest chapter unlocked.
+  if (const GameConfigData* config = GameConfigData::Instance())
+    GameDynamicData::SelectChapterLevel = std::clamp(profile.BestChapterLevel, 1, std::max(config->MaxChapter, 1));
   campaign->btnStart->Click();
 }
 

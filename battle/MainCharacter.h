@@ -62,7 +62,7 @@ class MainCharacter : public UnitBase, public ICanUpLevel {
   static constexpr std::string_view PathDamageTaken = "Props/FloatingDamageTaken";
   // A revived hero is untouchable this long (game time), so the crowd that
   // killed it cannot kill it again before the player can steer away.
-  static constexpr float ReviveUntouchableSeconds = 3;
+  static constexpr float ReviveUntouchableSeconds = 6;
   static constexpr float UntouchableBlinksPerSecond = 6;
   static constexpr float HurtPulseStrength = 0.5f;
   static constexpr std::chrono::milliseconds HurtPulseLength{40};

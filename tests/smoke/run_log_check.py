@@ -11,7 +11,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-SECOND_FIELDS = {"t", "game", "alive", "spawned", "killed", "hp", "hpMax", "level", "exp", "gold", "skills"}
+SECOND_FIELDS = {"t", "game", "alive", "spawned", "killed", "hp", "hpMax", "atk", "level", "exp", "gold", "skills"}
 
 
 def fail(message):
@@ -48,7 +48,7 @@ if any(line["killed"] > line["spawned"] for line in seconds):
 end = events[-1]
 if end["event"] != "end" or [e["event"] for e in events].count("end") != 1:
     fail("the log does not close with one end event")
-if (end["result"], end["level"], end["kills"], end["gold"]) != (result, int(level), int(kills), int(gold)):
+if (end["chapter"], end["result"], end["level"], end["kills"], end["gold"]) != (1, result, int(level), int(kills), int(gold)):
     fail(f"the end event {end} disagrees with the summary: {summary}")
 if int(end["seconds"]) != int(minutes) * 60 + int(secs):
     fail(f"the end event's time {end['seconds']} is not the summary's {minutes}:{secs}")
