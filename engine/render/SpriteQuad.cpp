@@ -7,26 +7,6 @@
 #include "engine/render/SpriteBatch.h"
 
 namespace engine {
-namespace {
-
-// An upright quad within a pixel of its art's size (a floor tile drawn a
-// hair larger so tiles overlap) is drawn at exactly that size: the software
-// renderer then copies the pixels instead of stretching them.
-void SnapToArtSize(const SDL_Rect& art, SDL_Vertex (&corners)[4]) {
-  SDL_FPoint& topLeft = corners[0].position;
-  SDL_FPoint& topRight = corners[1].position;
-  SDL_FPoint& bottomRight = corners[2].position;
-  SDL_FPoint& bottomLeft = corners[3].position;
-  const bool upright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
-                       topRight.x == bottomRight.x && topRight.x > topLeft.x && bottomLeft.y > topLeft.y;
-  if (!upright) return;
-  const float w = static_cast<float>(art.w), h = static_cast<float>(art.h);
-  if (std::abs(topRight.x - topLeft.x - w) >= 1 || std::abs(bottomLeft.y - topLeft.y - h) >= 1) return;
-  topRight.x = bottomRight.x = topLeft.x + w;
-  bottomLeft.y = bottomRight.y = topLeft.y + h;
-}
-
-}  // namespace
 
 bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placement& placement, Color tint,
                      const Camera::Projection& view, SDL_Vertex (&corners)[4]) {
@@ -65,7 +45,6 @@ bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placemen
       for (int i = 0; i < 4; ++i) corners[i].tex_coord = mirrored[i];
     }
   }
-  SnapToArtSize(s.source, corners);
   return maxX >= view.view.x && minX <= view.view.x + view.view.w && maxY >= view.view.y &&
          minY <= view.view.y + view.view.h;
 }
