@@ -5,13 +5,15 @@
 // measured frame plays the same load.
 //
 // Per load it reports one frame's simulation (update, fixed steps, routines,
-// tweens, contacts), the physics steps in it, drawing it with the software
-// renderer, the heap allocations of a frame (through operator new and, apart,
-// through SDL's memory functions) and the peak memory; a second
-// benchmark draws the frame's own sprites through a bare geometry loop, the
-// floor under the batched draw. The Counted/ runs play (and bare-draw) a
-// fixed number of frames for instruction counts under callgrind
-// (bench/battle_callgrind.sh).
+// tweens, contacts), the physics steps in it, and its draw split into our
+// building of it (culling, quads, sorting, batching, the interface) and SDL's
+// rasterising, on the software renderer and on SDL's OpenGL renderer (when
+// there is an X display); the heap allocations of a frame (through operator
+// new and, apart, through SDL's memory functions) and the peak memory. A
+// second benchmark draws each frame again through a bare floor of its own
+// (its sprites, particles, lines and glyphs, by plain code) and reports the
+// world's draw over it. The Counted/ runs play (and bare-draw) a fixed number
+// of frames for instruction counts under callgrind (bench/battle_callgrind.sh).
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "autoplay/AutoPicker.h"
+#include "bench/support/BareBattleDraw.h"
 #include "bench/support/RasteriserClock.h"
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
@@ -49,9 +52,6 @@
 #include "engine/i18n/Localization.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/render/SpriteQuad.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -503,60 +503,42 @@ void BM_BattleFrame(benchmark::State& state, Output output) {
 }
 
 // Apart, so callgrind can count it alone.
-[[gnu::noinline]] void SubmitBareDraw(SDL_Renderer* renderer, const engine::SpriteAtlas& atlas,
-                                      std::map<int, std::vector<SDL_Vertex>>& vertices,
-                                      std::map<int, std::vector<int>>& indices) {
-  const SDL_Rect clip{0, 0, engine::Application::kWindowWidth, engine::Application::kWindowHeight};
+[[gnu::noinline]] void SubmitBareDraw(SDL_Renderer* renderer, const bench::BareBattleDraw& floor) {
   SDL_RenderClear(renderer);
-  SDL_RenderSetClipRect(renderer, &clip);
-  for (auto& [page, v] : vertices)
-    SDL_RenderGeometry(renderer, atlas.PageTexture(page), v.data(), static_cast<int>(v.size()), indices[page].data(),
-                       static_cast<int>(indices[page].size()));
-  SDL_RenderSetClipRect(renderer, nullptr);
+  floor.Submit(renderer);
 }
 
-// The sprites the last frame drew, their own quads (untinted: the software
-// renderer copies a white quad fastest) handed to SDL_RenderGeometry page by
-// page with no culling, sorting, lookups, texts or flashes: the cost of the
-// sprites' pixels themselves.
+// Each frame of the held battle is drawn by the world as the game draws it,
+// then again by the bare floor (bench/support/BareBattleDraw.h): the time
+// is the floor's, and draw_over_floor is the world's draw of the same
+// frames over it.
 void BM_BattleBareDraw(benchmark::State& state) {
   Battle& battle = SoftwareBattleHolding(static_cast<int>(state.range(0)));
-  battle.PlayFrame();
   auto& system = battle.world().System<engine::RenderSystem>();
-  const engine::Camera::Projection view =
-      system.mainCamera()->ProjectionFor({engine::Application::kWindowWidth, engine::Application::kWindowHeight});
-  std::map<int, std::vector<SDL_Vertex>> vertices;
-  std::map<int, std::vector<int>> indices;
-  int sprites = 0, tinted = 0, scaled = 0;
-  for (engine::Renderer* r : system.drawList()) {
-    auto* sprite = dynamic_cast<engine::SpriteRenderer*>(r);
-    if (!sprite) continue;
-    // The very quad the sprite renderer makes of it.
-    const engine::Sprite& s = sprite->resolved(system);
-    const engine::Transform& t = sprite->transform();
-    const engine::Vec3 lossy = t.lossyScale();
-    const engine::Vec2 drawn = sprite->size.x != 0 || sprite->size.y != 0 ? sprite->size : s.size;
-    const engine::Placement at = engine::Placement::Of(t.position().xy(), t.rotation(),
-                                                       {lossy.x * (sprite->flipX ? -1.0f : 1.0f), lossy.y});
-    SDL_Vertex corners[4];
-    if (!engine::BuildSpriteQuad(s, system.AtlasPageSize(s.page), drawn, at, engine::Color::White(), view, corners))
-      continue;
-    const engine::Color c = sprite->color;
-    if (c.r < 1 || c.g < 1 || c.b < 1 || c.a < 1) ++tinted;
-    if (std::abs(std::abs(lossy.x) - 1) > 1e-3f || std::abs(std::abs(lossy.y) - 1) > 1e-3f) ++scaled;
-    auto& v = vertices[s.page];
-    const int first = static_cast<int>(v.size());
-    v.insert(v.end(), corners, corners + 4);
-    indices[s.page].insert(indices[s.page].end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    ++sprites;
+  const FramePhases& p = battle.phases();
+  bench::BareBattleDraw floor;
+  double worldDraw = 0, floorDraw = 0;
+  for (auto _ : state) {
+    battle.PlayFrame();
+    worldDraw += Seconds(p.worldDrawn - p.drawStart);
+    floor.Take(system, system.mainCamera()->ProjectionFor(
+                           {engine::Application::kWindowWidth, engine::Application::kWindowHeight}));
+    CALLGRIND_START_INSTRUMENTATION;
+    const Clock::time_point start = Clock::now();
+    SubmitBareDraw(battle.renderer(), floor);
+    const double seconds = Seconds(Clock::now() - start);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    floorDraw += seconds;
+    state.SetIterationTime(seconds);
   }
-  CALLGRIND_START_INSTRUMENTATION;
-  for (auto _ : state) SubmitBareDraw(battle.renderer(), *system.atlas(), vertices, indices);
-  CALLGRIND_STOP_INSTRUMENTATION;
-  state.counters["sprites"] = sprites;
-  state.counters["tinted"] = tinted;
-  state.counters["scaled"] = scaled;
-  state.counters["pages"] = static_cast<double>(vertices.size());
+  const bench::BareBattleDraw::Counts& drawn = floor.counts();
+  state.counters["sprites"] = drawn.sprites;
+  state.counters["particles"] = drawn.particles;
+  state.counters["glyphs"] = drawn.glyphs;
+  state.counters["line_quads"] = drawn.lines;
+  state.counters["rigs_left_out"] = drawn.rigsLeftOut;
+  state.counters["textures"] = floor.textures();
+  state.counters["draw_over_floor"] = floorDraw > 0 ? worldDraw / floorDraw : 0;
 }
 
 // A fixed number of frames of the held battle; callgrind counts only these
@@ -578,7 +560,7 @@ BENCHMARK_CAPTURE(BM_BattleFrame, software, Output::Software)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BattleFrame, gl, Output::OpenGl)->Apply(Loads)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleBareDraw)->Apply(Loads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleBareDraw)->Apply(Loads)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleCounted)->Name("Counted/BM_BattleFrame")->Apply(Loads)->Iterations(60);
 BENCHMARK(BM_BattleBareDraw)->Name("Counted/BM_BattleBareDraw")->Apply(Loads)->Iterations(60);
 
