@@ -11,14 +11,18 @@ namespace {
 
 // An upright quad that crosses the view's edge is cut at it, its texture
 // points with it: the software renderer scales a quad that runs off its
-// surface into a temporary surface of its own, made and freed each time.
-void CutToView(const SDL_FRect& view, SDL_Vertex (&corners)[4]) {
+// surface into a temporary surface of its own, made and freed each time. A
+// quad at its art's own size is left whole: that one is copied pixel for
+// pixel and clipped on the way, which a cut would turn into a scaling.
+void CutToView(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex (&corners)[4]) {
   SDL_FPoint& topLeft = corners[0].position;
   SDL_FPoint& bottomRight = corners[2].position;
   const bool upright = topLeft.y == corners[1].position.y && topLeft.x == corners[3].position.x &&
                        bottomRight.x == corners[1].position.x && bottomRight.y == corners[3].position.y &&
                        bottomRight.x > topLeft.x && bottomRight.y > topLeft.y;
   if (!upright) return;
+  if (static_cast<int>(bottomRight.x - topLeft.x) == art.w && static_cast<int>(bottomRight.y - topLeft.y) == art.h)
+    return;
   // The renderer truncates a copy's corner and its size apart: a cut at the
   // far edges reaches past them by the corner's fraction of a pixel (and a
   // hair more against rounding), so the last column and row are still filled.
@@ -80,7 +84,7 @@ bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placemen
       for (int i = 0; i < 4; ++i) corners[i].tex_coord = mirrored[i];
     }
   }
-  CutToView(view.view, corners);
+  CutToView(view.view, s.source, corners);
   return maxX >= view.view.x && minX <= view.view.x + view.view.w && maxY >= view.view.y &&
          minY <= view.view.y + view.view.h;
 }
