@@ -5,13 +5,15 @@
 // measured frame plays the same load.
 //
 // Per load it reports one frame's simulation (update, fixed steps, routines,
-// tweens, contacts), the physics steps in it, drawing it with the software
-// renderer, the heap allocations of a frame (through operator new and, apart,
-// through SDL's memory functions) and the peak memory; a second
-// benchmark draws the frame's own sprites through a bare geometry loop, the
-// floor under the batched draw. The Counted/ runs play (and bare-draw) a
-// fixed number of frames for instruction counts under callgrind
-// (bench/battle_callgrind.sh).
+// tweens, contacts), the physics steps in it, and its draw split into our
+// building of it (culling, quads, sorting, batching, the interface) and SDL's
+// rasterising, on the software renderer and on SDL's OpenGL renderer (when
+// there is an X display); the heap allocations of a frame (through operator
+// new and, apart, through SDL's memory functions) and the peak memory. A
+// second benchmark draws each frame again through a bare floor of its own
+// (its sprites, particles, lines and glyphs, by plain code) and reports the
+// world's draw over it. The Counted/ runs play (and bare-draw) a fixed number
+// of frames for instruction counts under callgrind (bench/battle_callgrind.sh).
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -30,6 +32,8 @@
 #include <vector>
 
 #include "autoplay/AutoPicker.h"
+#include "bench/support/BareBattleDraw.h"
+#include "bench/support/RasteriserClock.h"
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
 #include "app/GamePlay.h"
@@ -48,9 +52,6 @@
 #include "engine/i18n/Localization.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/render/SpriteQuad.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -89,10 +90,21 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // Timestamps the phases of a frame from the world's own hooks: one system
 // runs before every other, one right after the sprite draw (the render
 // system is at order 0) and around the physics, one after everything.
+// The rasteriser's clock is read at the draw's start and end, so the draw
+// splits into our building of it and SDL's rasterising.
 struct FramePhases {
   Clock::time_point start, drawStart, worldDrawn, end, physicsStart;
   double physics = 0;
   int fixedSteps = 0;
+  double rasterAtDrawStart = 0, rasterAtEnd = 0;
+  // What the renderer still had to do once the frame was handed over (a
+  // GPU renderer draws what was queued then).
+  double finish = 0;
+
+  double simulation() const { return Seconds(drawStart - start); }
+  double draw() const { return Seconds(end - drawStart) + finish; }
+  double rasteriser() const { return rasterAtEnd - rasterAtDrawStart + finish; }
+  double drawBuilding() const { return draw() - rasteriser(); }
 };
 
 class PhaseMark : public engine::WorldSystem {
@@ -123,9 +135,15 @@ class PhaseMark : public engine::WorldSystem {
   }
   void Render() override {
     const auto now = Clock::now();
-    if (place_ == Place::First) phases_.drawStart = now;
+    if (place_ == Place::First) {
+      phases_.drawStart = now;
+      phases_.rasterAtDrawStart = bench::RasteriserClock::Seconds();
+    }
     if (place_ == Place::AfterWorldDraw) phases_.worldDrawn = now;
-    if (place_ == Place::Last) phases_.end = now;
+    if (place_ == Place::Last) {
+      phases_.end = now;
+      phases_.rasterAtEnd = bench::RasteriserClock::Seconds();
+    }
   }
 
  private:
@@ -166,8 +184,13 @@ double PeakMemoryMB() {
 // Starts the peak over from what is resident now.
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// The program's start-up (app/main.cpp) with a software renderer drawing on
-// an off-screen surface of the window's size, and the battle scene loaded.
+// Where the battle is drawn: SDL's software renderer on an off-screen surface
+// (the fallback where there is no GPU), or its OpenGL renderer on a window of
+// the X display, the path a phone's GPU takes (Mesa's software OpenGL here).
+enum class Output { Software, OpenGl };
+
+// The program's start-up (app/main.cpp) drawing on the software renderer at
+// first, and the battle scene loaded.
 class Battle {
  public:
   Battle() : content_(SWARMBREAK_CONTENT_DIR), services_(SWARMBREAK_CONTENT_DIR), app_(RunOptionsFor()) {
@@ -181,7 +204,8 @@ class Battle {
     engine::World& world = app_.world();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, engine::Application::kWindowWidth,
                                               engine::Application::kWindowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    software_ = SDL_CreateSoftwareRenderer(surface_);
+    renderer_ = software_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     content_.AttachAtlas(world, renderer_);
     services_.Attach(world);
@@ -204,13 +228,29 @@ class Battle {
   ~Battle() {
     app_.world().System<engine::RenderSystem>().SetRenderer(nullptr);
     services_.Close();
-    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyRenderer(software_);
     SDL_FreeSurface(surface_);
+    if (gl_) SDL_DestroyRenderer(gl_);
+    if (window_) SDL_DestroyWindow(window_);
     std::filesystem::remove_all(profileFolder_);
   }
 
   engine::World& world() { return app_.world(); }
   SDL_Renderer* renderer() const { return renderer_; }
+  Output output() const { return renderer_ == software_ ? Output::Software : Output::OpenGl; }
+
+  // Draws from now on through `output`, the art made again for its
+  // renderer; false when there is no such renderer here (no X display).
+  bool UseOutput(Output output) {
+    SDL_Renderer* wanted = output == Output::Software ? software_ : OpenGlRenderer();
+    if (!wanted) return false;
+    if (wanted == renderer_) return true;
+    renderer_ = wanted;
+    content_.AttachAtlas(world(), renderer_);
+    // The first frame on the new renderer makes its flash and glyph pages.
+    Frame();
+    return true;
+  }
   const FramePhases& phases() const { return phases_; }
 
   // Sets the crowd and plays until it has settled at that size.
@@ -270,6 +310,37 @@ class Battle {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     app_.driver().Advance(kFrameSeconds);
+    phases_.finish = 0;
+    if (renderer_ == gl_) {
+      // The queued frame drawn to the end, as a present would wait for it.
+      const Clock::time_point start = Clock::now();
+      SDL_RenderFlush(renderer_);
+      glFinish_();
+      phases_.finish = Seconds(Clock::now() - start);
+    }
+  }
+
+  // A window of the program's size on the X display, drawn by OpenGL.
+  SDL_Renderer* OpenGlRenderer() {
+    if (gl_ || glTried_) return gl_;
+    glTried_ = true;
+    if (!std::getenv("DISPLAY")) return nullptr;
+    // The program runs headless here, which picks SDL's dummy video.
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // As the program's own renderer has it, SDL queues the draw and sends it in one go.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    window_ = SDL_CreateWindow("Swarmbreak bench", 0, 0, engine::Application::kWindowWidth,
+                               engine::Application::kWindowHeight, SDL_WINDOW_OPENGL);
+    if (window_) gl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    if (gl_ && glFinish_) SDL_SetRenderDrawBlendMode(gl_, SDL_BLENDMODE_BLEND);
+    if (!gl_ || !glFinish_) {
+      std::fprintf(stderr, "No OpenGL renderer: %s\n", SDL_GetError());
+      gl_ = nullptr;
+    }
+    return gl_;
   }
 
   // The bench holds the crowd instead of the chapter's schedule: the spawner
@@ -345,7 +416,12 @@ class Battle {
   ProgramServices services_;
   engine::Application app_;
   SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_Renderer* software_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* gl_ = nullptr;
+  void (*glFinish_)() = nullptr;
+  bool glTried_ = false;
+  SDL_Renderer* renderer_ = nullptr;  // the one drawn on now
   FramePhases phases_;
   MainCharacter* hero_ = nullptr;
   SkillHandle* skills_ = nullptr;
@@ -356,17 +432,21 @@ class Battle {
   int monsters_ = 0;
 };
 
-// One battle for the whole program, grown from load to load; left to the end
-// of the program rather than torn down.
-Battle& BattleHolding(int monsters) {
+// One battle for the whole program, grown from load to load and drawn on
+// the output asked for; left to the end of the program rather than torn
+// down. Null when that output cannot be had here.
+Battle* BattleHolding(int monsters, Output output = Output::Software) {
   static Battle* battle = new Battle;
   static int held = 0;
+  if (!battle->UseOutput(output)) return nullptr;
   if (held != monsters) {
     battle->Hold(monsters);
     held = monsters;
   }
-  return *battle;
+  return battle;
 }
+
+Battle& SoftwareBattleHolding(int monsters) { return *BattleHolding(monsters); }
 
 void ReportLoad(benchmark::State& state, Battle& battle) {
   state.counters["monsters"] = battle.LiveMonsters();
@@ -383,22 +463,29 @@ void ReportLoad(benchmark::State& state, Battle& battle) {
   state.counters["weapons"] = battle.WeaponsAtLevel();
 }
 
-void BM_BattleFrame(benchmark::State& state) {
-  Battle& battle = BattleHolding(static_cast<int>(state.range(0)));
+// The frame's time is its simulation and its draw; the draw splits into our
+// building of it (culling, quads, sorting, batching, the interface's meshes)
+// and SDL's rasterising of what was built.
+void BM_BattleFrame(benchmark::State& state, Output output) {
+  Battle* held = BattleHolding(static_cast<int>(state.range(0)), output);
+  if (!held) return state.SkipWithError("no OpenGL renderer on this display");
+  Battle& battle = *held;
   const FramePhases& p = battle.phases();
-  double simulation = 0, physics = 0, worldDraw = 0, draw = 0;
+  double simulation = 0, physics = 0, worldDraw = 0, draw = 0, building = 0, rasteriser = 0;
   long allocations = 0, sdlAllocations = 0, frames = 0, steps = 0;
   for (auto _ : state) {
     const Battle::Allocations made = battle.PlayFrame();
     allocations += made.news;
     sdlAllocations += made.sdl;
-    simulation += Seconds(p.drawStart - p.start);
+    simulation += p.simulation();
     physics += p.physics;
     steps += p.fixedSteps;
     worldDraw += Seconds(p.worldDrawn - p.drawStart);
-    draw += Seconds(p.end - p.drawStart);
+    draw += p.draw();
+    building += p.drawBuilding();
+    rasteriser += p.rasteriser();
     ++frames;
-    state.SetIterationTime(Seconds(p.end - p.start));
+    state.SetIterationTime(p.simulation() + p.draw());
   }
   const double n = frames ? double(frames) : 1.0;
   state.counters["sim_ms"] = simulation * 1e3 / n;
@@ -406,82 +493,76 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["physics_step_ms"] = steps ? physics * 1e3 / double(steps) : 0;
   state.counters["world_draw_ms"] = worldDraw * 1e3 / n;
   state.counters["draw_ms"] = draw * 1e3 / n;
+  state.counters["build_draw_ms"] = building * 1e3 / n;
+  state.counters["raster_ms"] = rasteriser * 1e3 / n;
+  // The share of the frame the goal at 5,000 is set on.
+  state.counters["sim_build_ms"] = (simulation + building) * 1e3 / n;
   state.counters["allocs_per_frame"] = double(allocations) / n;
   state.counters["sdl_allocs_per_frame"] = double(sdlAllocations) / n;
   ReportLoad(state, battle);
 }
 
 // Apart, so callgrind can count it alone.
-[[gnu::noinline]] void SubmitBareDraw(SDL_Renderer* renderer, const engine::SpriteAtlas& atlas,
-                                      std::map<int, std::vector<SDL_Vertex>>& vertices,
-                                      std::map<int, std::vector<int>>& indices) {
-  const SDL_Rect clip{0, 0, engine::Application::kWindowWidth, engine::Application::kWindowHeight};
+[[gnu::noinline]] void SubmitBareDraw(SDL_Renderer* renderer, const bench::BareBattleDraw& floor) {
   SDL_RenderClear(renderer);
-  SDL_RenderSetClipRect(renderer, &clip);
-  for (auto& [page, v] : vertices)
-    SDL_RenderGeometry(renderer, atlas.PageTexture(page), v.data(), static_cast<int>(v.size()), indices[page].data(),
-                       static_cast<int>(indices[page].size()));
-  SDL_RenderSetClipRect(renderer, nullptr);
+  floor.Submit(renderer);
 }
 
-// The sprites the last frame drew, their own quads (untinted: the software
-// renderer copies a white quad fastest) handed to SDL_RenderGeometry page by
-// page with no culling, sorting, lookups, texts or flashes: the cost of the
-// sprites' pixels themselves.
+// Each frame of the held battle is drawn by the world as the game draws it,
+// then again by the bare floor (bench/support/BareBattleDraw.h): the time
+// is the floor's, and draw_over_floor is the world's draw of the same
+// frames over it.
 void BM_BattleBareDraw(benchmark::State& state) {
-  Battle& battle = BattleHolding(static_cast<int>(state.range(0)));
-  battle.PlayFrame();
+  Battle& battle = SoftwareBattleHolding(static_cast<int>(state.range(0)));
   auto& system = battle.world().System<engine::RenderSystem>();
-  const engine::Camera::Projection view =
-      system.mainCamera()->ProjectionFor({engine::Application::kWindowWidth, engine::Application::kWindowHeight});
-  std::map<int, std::vector<SDL_Vertex>> vertices;
-  std::map<int, std::vector<int>> indices;
-  int sprites = 0, tinted = 0, scaled = 0;
-  for (engine::Renderer* r : system.drawList()) {
-    auto* sprite = dynamic_cast<engine::SpriteRenderer*>(r);
-    if (!sprite) continue;
-    // The very quad the sprite renderer makes of it.
-    const engine::Sprite& s = sprite->resolved(system);
-    const engine::Transform& t = sprite->transform();
-    const engine::Vec3 lossy = t.lossyScale();
-    const engine::Vec2 drawn = sprite->size.x != 0 || sprite->size.y != 0 ? sprite->size : s.size;
-    const engine::Placement at = engine::Placement::Of(t.position().xy(), t.rotation(),
-                                                       {lossy.x * (sprite->flipX ? -1.0f : 1.0f), lossy.y});
-    SDL_Vertex corners[4];
-    if (!engine::BuildSpriteQuad(s, system.AtlasPageSize(s.page), drawn, at, engine::Color::White(), view, corners))
-      continue;
-    const engine::Color c = sprite->color;
-    if (c.r < 1 || c.g < 1 || c.b < 1 || c.a < 1) ++tinted;
-    if (std::abs(std::abs(lossy.x) - 1) > 1e-3f || std::abs(std::abs(lossy.y) - 1) > 1e-3f) ++scaled;
-    auto& v = vertices[s.page];
-    const int first = static_cast<int>(v.size());
-    v.insert(v.end(), corners, corners + 4);
-    indices[s.page].insert(indices[s.page].end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    ++sprites;
+  const FramePhases& p = battle.phases();
+  bench::BareBattleDraw floor;
+  double worldDraw = 0, floorDraw = 0;
+  for (auto _ : state) {
+    battle.PlayFrame();
+    worldDraw += Seconds(p.worldDrawn - p.drawStart);
+    floor.Take(system, system.mainCamera()->ProjectionFor(
+                           {engine::Application::kWindowWidth, engine::Application::kWindowHeight}));
+    CALLGRIND_START_INSTRUMENTATION;
+    const Clock::time_point start = Clock::now();
+    SubmitBareDraw(battle.renderer(), floor);
+    const double seconds = Seconds(Clock::now() - start);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    floorDraw += seconds;
+    state.SetIterationTime(seconds);
   }
-  CALLGRIND_START_INSTRUMENTATION;
-  for (auto _ : state) SubmitBareDraw(battle.renderer(), *system.atlas(), vertices, indices);
-  CALLGRIND_STOP_INSTRUMENTATION;
-  state.counters["sprites"] = sprites;
-  state.counters["tinted"] = tinted;
-  state.counters["scaled"] = scaled;
-  state.counters["pages"] = static_cast<double>(vertices.size());
+  const bench::BareBattleDraw::Counts& drawn = floor.counts();
+  state.counters["sprites"] = drawn.sprites;
+  state.counters["particles"] = drawn.particles;
+  state.counters["glyphs"] = drawn.glyphs;
+  state.counters["line_quads"] = drawn.lines;
+  state.counters["rigs_left_out"] = drawn.rigsLeftOut;
+  state.counters["textures"] = floor.textures();
+  state.counters["draw_over_floor"] = floorDraw > 0 ? worldDraw / floorDraw : 0;
 }
 
 // A fixed number of frames of the held battle; callgrind counts only these
 // (bench/battle_callgrind.sh starts its instrumentation here).
 void BM_BattleCounted(benchmark::State& state) {
-  Battle& battle = BattleHolding(static_cast<int>(state.range(0)));
+  Battle& battle = SoftwareBattleHolding(static_cast<int>(state.range(0)));
   CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) battle.PlayFrame();
   CALLGRIND_STOP_INSTRUMENTATION;
   ReportLoad(state, battle);
 }
 
-BENCHMARK(BM_BattleFrame)->Arg(500)->Arg(2000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleBareDraw)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleCounted)->Name("Counted/BM_BattleFrame")->Arg(500)->Arg(2000)->Arg(5000)->Iterations(60);
-BENCHMARK(BM_BattleBareDraw)->Name("Counted/BM_BattleBareDraw")->Arg(500)->Arg(2000)->Arg(5000)->Iterations(60);
+void Loads(benchmark::internal::Benchmark* b) {
+  for (int monsters : {500, 2000, 5000, 10000}) b->Arg(monsters);
+}
+
+BENCHMARK_CAPTURE(BM_BattleFrame, software, Output::Software)
+    ->Apply(Loads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleFrame, gl, Output::OpenGl)->Apply(Loads)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleBareDraw)->Apply(Loads)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleCounted)->Name("Counted/BM_BattleFrame")->Apply(Loads)->Iterations(60);
+BENCHMARK(BM_BattleBareDraw)->Name("Counted/BM_BattleBareDraw")->Apply(Loads)->Iterations(60);
 
 }  // namespace
 

@@ -9,6 +9,8 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libtweeny-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
   xvfb xauth python3 python3-matplotlib
+  # Mesa's software OpenGL: the battle bench draws on SDL's OpenGL renderer under Xvfb
+  libgl1-mesa-dri libglx-mesa0
 )
 
 missing=()

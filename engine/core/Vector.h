@@ -30,13 +30,17 @@ struct Vec2 {
   }
   static float Distance(Vec2 a, Vec2 b) { return (a - b).Magnitude(); }
   static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-  // Direction at `degrees` counter-clockwise from the right axis.
+  // Direction at `degrees` counter-clockwise from the right axis. Most things
+  // stand unturned, and every sprite and child asks each frame: no angle
+  // costs no cosine.
   static Vec2 FromAngle(float degrees) {
+    if (degrees == 0) return {1, 0};
     return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
   }
   // Angle in degrees of this vector from the right axis, in (-180, 180].
   float Angle() const { return std::atan2(y, x) * kRadToDeg; }
   Vec2 Rotated(float degrees) const {
+    if (degrees == 0) return *this;
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {x * c - y * s, x * s + y * c};
   }

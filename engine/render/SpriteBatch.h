@@ -10,7 +10,9 @@
 namespace engine {
 
 inline SDL_Color ToSdlColor(Color c) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
+  // Rounded to the nearest byte without a call into the C library for each
+  // channel: every corner of every particle comes through here.
+  auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255 + 0.5f); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 

@@ -9,21 +9,40 @@
 namespace engine {
 namespace {
 
-// An upright quad within a pixel of its art's size (a floor tile drawn a
-// hair larger so tiles overlap) is drawn at exactly that size: the software
-// renderer then copies the pixels instead of stretching them.
-void SnapToArtSize(const SDL_Rect& art, SDL_Vertex (&corners)[4]) {
+// An upright quad that crosses the view's edge is cut at it, its texture
+// points with it: the software renderer scales a quad that runs off its
+// surface into a temporary surface of its own, made and freed each time. A
+// quad at its art's own size is left whole: that one is copied pixel for
+// pixel and clipped on the way, which a cut would turn into a scaling.
+void CutToView(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex (&corners)[4]) {
   SDL_FPoint& topLeft = corners[0].position;
-  SDL_FPoint& topRight = corners[1].position;
   SDL_FPoint& bottomRight = corners[2].position;
-  SDL_FPoint& bottomLeft = corners[3].position;
-  const bool upright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
-                       topRight.x == bottomRight.x && topRight.x > topLeft.x && bottomLeft.y > topLeft.y;
+  const bool upright = topLeft.y == corners[1].position.y && topLeft.x == corners[3].position.x &&
+                       bottomRight.x == corners[1].position.x && bottomRight.y == corners[3].position.y &&
+                       bottomRight.x > topLeft.x && bottomRight.y > topLeft.y;
   if (!upright) return;
-  const float w = static_cast<float>(art.w), h = static_cast<float>(art.h);
-  if (std::abs(topRight.x - topLeft.x - w) >= 1 || std::abs(bottomLeft.y - topLeft.y - h) >= 1) return;
-  topRight.x = bottomRight.x = topLeft.x + w;
-  bottomLeft.y = bottomRight.y = topLeft.y + h;
+  if (static_cast<int>(bottomRight.x - topLeft.x) == art.w && static_cast<int>(bottomRight.y - topLeft.y) == art.h)
+    return;
+  // The renderer truncates a copy's corner and its size apart: a cut at the
+  // far edges reaches past them by the corner's fraction of a pixel (and a
+  // hair more against rounding), so the last column and row are still filled.
+  const float left = std::max(topLeft.x, view.x), top = std::max(topLeft.y, view.y);
+  const float right = std::min(bottomRight.x, view.x + view.w + (left - std::floor(left)) + 1e-3f);
+  const float bottom = std::min(bottomRight.y, view.y + view.h + (top - std::floor(top)) + 1e-3f);
+  if (left == topLeft.x && right == bottomRight.x && top == topLeft.y && bottom == bottomRight.y) return;
+  if (left >= right || top >= bottom) return;
+  const SDL_FPoint uvTopLeft = corners[0].tex_coord, uvBottomRight = corners[2].tex_coord;
+  const auto along = [](float from, float to, float a, float b, float at) { return a + (b - a) * (at - from) / (to - from); };
+  const float u0 = along(topLeft.x, bottomRight.x, uvTopLeft.x, uvBottomRight.x, left);
+  const float u1 = along(topLeft.x, bottomRight.x, uvTopLeft.x, uvBottomRight.x, right);
+  const float v0 = along(topLeft.y, bottomRight.y, uvTopLeft.y, uvBottomRight.y, top);
+  const float v1 = along(topLeft.y, bottomRight.y, uvTopLeft.y, uvBottomRight.y, bottom);
+  const SDL_FPoint at[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  for (int i = 0; i < 4; ++i) {
+    corners[i].position = at[i];
+    corners[i].tex_coord = uv[i];
+  }
 }
 
 }  // namespace
@@ -65,7 +84,7 @@ bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placemen
       for (int i = 0; i < 4; ++i) corners[i].tex_coord = mirrored[i];
     }
   }
-  SnapToArtSize(s.source, corners);
+  CutToView(view.view, s.source, corners);
   return maxX >= view.view.x && minX <= view.view.x + view.view.w && maxY >= view.view.y &&
          minY <= view.view.y + view.view.h;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/i18n/Localization.h"
 #include "engine/templates/FieldCodec.h"
@@ -69,13 +70,23 @@ void Label::Draw(UiPainter& painter, Color tint) {
   const int wrapPixels = wrap ? static_cast<int>(std::lround(rect->rect().width * ppu)) : 0;
   int pixelSize = static_cast<int>(std::lround(fontSize * ppu));
   if (bestFit) pixelSize = FittedPixelSize(painter, pixelSize, rect->rect().size() * ppu);
-  SDL_Texture*& texture = painter.TextTextureOf(this);
   // Compared in place: a key made every frame would copy a long text each time.
   const bool unchanged = drawn_.text == text && drawn_.color == color && drawn_.bold == bold &&
                          drawn_.alignment == alignment && drawn_.richText == richText &&
                          drawn_.pixelSize == pixelSize && drawn_.wrapPixels == wrapPixels;
-  if (!texture || !unchanged) Render(painter, {text, color, bold, alignment, richText, pixelSize, wrapPixels}, texture);
-  if (!texture) return;
+  if (!drawsGlyphs_ && drawn_.pixelSize > 0 && drawn_.text != text) {
+    drawsGlyphs_ = true;
+    painter.ForgetText(this);
+  }
+  if (drawsGlyphs_) {
+    if (!unchanged) LayOut(painter, {text, color, bold, alignment, richText, pixelSize, wrapPixels});
+  } else {
+    SDL_Texture*& texture = painter.TextTextureOf(this);
+    if (!texture || !unchanged)
+      Render(painter, {text, color, bold, alignment, richText, pixelSize, wrapPixels}, texture);
+    if (!texture) return;
+  }
+  if (texturePixels_.x <= 0 || texturePixels_.y <= 0) return;
 
   // The text block sits in the rectangle by its alignment, and grows and
   // shrinks with the scale the rectangle is drawn at (a punching button).
@@ -83,19 +94,52 @@ void Label::Draw(UiPainter& painter, Color tint) {
   const Vec2 scale = rect->mapping().scale;
   const Vec2 size{texturePixels_.x / ppu * scale.x, texturePixels_.y / ppu * scale.y};
   const Vec2 at = AnchorFraction(alignment);
-  painter.DrawTexture(texture, {box.x + (box.width - size.x) * at.x, box.y + (box.height - size.y) * at.y, size.x, size.y},
-                      tint);
+  const UiRect block{box.x + (box.width - size.x) * at.x, box.y + (box.height - size.y) * at.y, size.x, size.y};
+  if (drawsGlyphs_)
+    DrawGlyphs(painter, block, tint);
+  else
+    painter.DrawTexture(painter.TextTextureOf(this), block, tint);
+}
+
+void Label::LayOut(UiPainter& painter, const Drawn& key) {
+  drawn_ = key;
+  const FontMeasure measure(painter.fonts(), key.pixelSize);
+  LayInto(measure, painter.pixelsPerUnit(), runs_, layout_);
+  texturePixels_ = {std::ceil(layout_.width()), std::ceil(layout_.height())};
+}
+
+void Label::DrawGlyphs(UiPainter& painter, const UiRect& block, Color tint) {
+  // Font pixels to canvas units, as the block is drawn.
+  const float toX = block.width / texturePixels_.x, toY = block.height / texturePixels_.y;
+  const float alignX = AnchorFraction(drawn_.alignment).x;
+  const float top = block.max().y;
+  for (const PlacedRun& run : layout_.runs) {
+    GlyphCache& glyphs = painter.glyphs(run.bold);
+    const GlyphStyle style = GlyphStyle::Of(drawn_.pixelSize, 0, run.color);
+    float penX = std::round((layout_.width() - layout_.lineWidths[run.line]) * alignX + run.x);
+    const float lineTop = std::round(run.line * layout_.lineHeight);
+    for (size_t i = 0; i < run.text.size();) {
+      const GlyphCache::Glyph* g = glyphs.Find(NextCodepoint(run.text, i), style);
+      if (!g) continue;
+      if (g->source.w > 0) {
+        const float x = penX + g->offsetX, y = lineTop + g->offsetY;
+        painter.DrawGlyph(glyphs, *g,
+                          {block.x + x * toX, top - (y + g->source.h) * toY, g->source.w * toX, g->source.h * toY},
+                          tint);
+      }
+      penX += g->advance;
+    }
+  }
+  painter.FlushGlyphs();
 }
 
 void Label::Render(UiPainter& painter, const Drawn& key, SDL_Texture*& texture) {
   if (texture) SDL_DestroyTexture(texture);
   texture = nullptr;
-  drawn_ = key;
-  const FontMeasure measure(painter.fonts(), key.pixelSize);
-  LayInto(measure, painter.pixelsPerUnit(), runs_, layout_);
+  LayOut(painter, key);
   const TextLayout& layout = layout_;
-  const int w = static_cast<int>(std::ceil(layout.width()));
-  const int h = static_cast<int>(std::ceil(layout.height()));
+  const int w = static_cast<int>(texturePixels_.x);
+  const int h = static_cast<int>(texturePixels_.y);
   if (w <= 0 || h <= 0) return;
   SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!block) return;
@@ -116,7 +160,6 @@ void Label::Render(UiPainter& painter, const Drawn& key, SDL_Texture*& texture) 
   }
   texture = SDL_CreateTextureFromSurface(painter.renderer(), block);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  texturePixels_ = {static_cast<float>(w), static_cast<float>(h)};
   SDL_FreeSurface(block);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -59,7 +60,11 @@ class Label : public Graphic {
     int pixelSize = 0;
     int wrapPixels = 0;
   };
+  // Lays the text out as `key` has it; the block's size is its pixels.
+  void LayOut(UiPainter& painter, const Drawn& key);
   void Render(UiPainter& painter, const Drawn& key, SDL_Texture*& texture);
+  // The laid-out text glyph by glyph over `block`, from the painter's glyph cache.
+  void DrawGlyphs(UiPainter& painter, const UiRect& block, Color tint);
   void ResolveTerm();
   // The largest pixel size, from `pixels` down, at which the text fits
   // `boxPixels` (wrapped to its width when the label wraps).
@@ -81,6 +86,9 @@ class Label : public Graphic {
   std::vector<RichTextRun> runs_;
   TextLayout layout_;
   Vec2 texturePixels_;
+  // A text that changes once shown (a timer, a count) is drawn from the
+  // glyph cache from then on, so a new text renders no new surface.
+  bool drawsGlyphs_ = false;
 };
 
 }  // namespace engine

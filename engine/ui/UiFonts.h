@@ -25,6 +25,7 @@ class UiFonts {
 
   // The face at `pixelSize`, or null.
   TTF_Font* Get(int pixelSize, bool bold);
+  const std::string& path(bool bold) const { return bold ? boldPath_ : regularPath_; }
 
  private:
   bool started_ = false;

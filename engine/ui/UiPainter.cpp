@@ -4,12 +4,20 @@
 
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiFonts.h"
 
 namespace engine {
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 }  // namespace
+
+UiPainter::UiPainter(SDL_Renderer* renderer, const SpriteAtlas* atlas, UiFonts& fonts)
+    : renderer_(renderer), atlas_(atlas), fonts_(fonts), regularGlyphs_(fonts.path(false)),
+      boldGlyphs_(fonts.path(true)) {
+  regularGlyphs_.SetRenderer(renderer);
+  boldGlyphs_.SetRenderer(renderer);
+}
 
 UiPainter::~UiPainter() {
   for (auto& [label, texture] : textTextures_)
@@ -74,6 +82,21 @@ void UiPainter::DrawMesh(const UiMesh& mesh, SDL_Texture* texture) {
   }
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
                      static_cast<int>(mesh.indices.size()));
+}
+
+void UiPainter::DrawGlyph(GlyphCache& cache, const GlyphCache::Glyph& glyph, const UiRect& rect, Color tint) {
+  if (glyphsQueued_ != &cache || glyphPage_ != glyph.page) FlushGlyphs();
+  glyphsQueued_ = &cache;
+  glyphPage_ = glyph.page;
+  const float page = GlyphCache::kPageSize;
+  const SDL_Rect& s = glyph.source;
+  glyphQuads_.AddQuad(rect, {s.x / page, s.y / page, s.w / page, s.h / page}, tint);
+}
+
+void UiPainter::FlushGlyphs() {
+  if (glyphsQueued_ && !glyphQuads_.empty()) DrawMesh(glyphQuads_, glyphsQueued_->PageTexture(glyphPage_));
+  glyphQuads_.Clear();
+  glyphsQueued_ = nullptr;
 }
 
 void UiPainter::DrawTexture(SDL_Texture* texture, const UiRect& rect, Color tint) {

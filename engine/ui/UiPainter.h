@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/render/GlyphCache.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiRect.h"
 
@@ -16,11 +17,11 @@ class SpriteAtlas;
 class UiFonts;
 
 // Draws interface meshes on the renderer: converts canvas units to output
-// pixels, clips, and finds sprites' textures in the atlas.
+// pixels, clips, finds sprites' textures in the atlas, and keeps the glyphs
+// of texts that change.
 class UiPainter {
  public:
-  UiPainter(SDL_Renderer* renderer, const SpriteAtlas* atlas, UiFonts& fonts)
-      : renderer_(renderer), atlas_(atlas), fonts_(fonts) {}
+  UiPainter(SDL_Renderer* renderer, const SpriteAtlas* atlas, UiFonts& fonts);
   // Releases the text textures while the renderer still lives.
   ~UiPainter();
   UiPainter(const UiPainter&) = delete;
@@ -48,6 +49,14 @@ class UiPainter {
   SDL_Texture*& TextTextureOf(const void* label) { return textTextures_[label]; }
   void ForgetText(const void* label);
 
+  // The interface's glyphs in its regular or bold face, on this renderer.
+  GlyphCache& glyphs(bool bold) { return bold ? boldGlyphs_ : regularGlyphs_; }
+  // Queues a glyph of `cache` over a canvas rectangle, tinted; the glyphs
+  // queued on one page go to SDL together.
+  void DrawGlyph(GlyphCache& cache, const GlyphCache::Glyph& glyph, const UiRect& rect, Color tint);
+  // Draws the glyphs queued.
+  void FlushGlyphs();
+
   void DrawMesh(const UiMesh& mesh, SDL_Texture* texture);
   // A texture over a canvas rectangle, tinted.
   void DrawTexture(SDL_Texture* texture, const UiRect& rect, Color tint);
@@ -61,6 +70,11 @@ class UiPainter {
   std::vector<SDL_Vertex> vertices_;
   UiMesh quad_;
   std::unordered_map<const void*, SDL_Texture*> textTextures_;
+  GlyphCache regularGlyphs_;
+  GlyphCache boldGlyphs_;
+  UiMesh glyphQuads_;
+  GlyphCache* glyphsQueued_ = nullptr;
+  int glyphPage_ = 0;
 };
 
 }  // namespace engine

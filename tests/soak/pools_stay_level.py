@@ -1,12 +1,14 @@
 """Checks a pool log (swarmbreak --pool-log) of a whole chapter for growth.
 
-usage: pools_stay_level.py [--lying POOL]... [--at-most POOL=N]... POOL_LOG
+usage: pools_stay_level.py [--lying POOL]... [--at-most POOL=N]... [--at-least POOL=N]... POOL_LOG
 
 --lying POOL: the pool's instances lie in the world until the player takes
   them, so its size follows how much was left behind, not a leak: it is
   reported but not judged.
 --at-most POOL=N: the game caps the pool at N out at once; its size is judged
   against that cap instead of its growth.
+--at-least POOL=N: the run must have had N of the pool out at once (the
+  crowd a load test asks for).
 
 A pool makes a new instance only when every one it has is out in the world,
 so its size (out plus waiting) is the most it ever needed at once. By the
@@ -44,26 +46,26 @@ def sizes(header, rows):
 
 
 def options(args):
-    """The log's path, the pools left unjudged and the capped pools."""
-    lying, caps, rest = set(), {}, []
+    """The log's path, the pools left unjudged, the capped pools and the pools' least peaks."""
+    lying, caps, floors, rest = set(), {}, {}, []
     it = iter(args)
     for arg in it:
         if arg == "--lying":
             lying.add(next(it, ""))
-        elif arg == "--at-most":
-            pool, _, most = next(it, "").partition("=")
-            if not most.isdigit():
+        elif arg in ("--at-most", "--at-least"):
+            pool, _, bound = next(it, "").partition("=")
+            if not bound.isdigit():
                 sys.exit(__doc__)
-            caps[pool] = int(most)
+            (caps if arg == "--at-most" else floors)[pool] = int(bound)
         else:
             rest.append(arg)
     if len(rest) != 1:
         sys.exit(__doc__)
-    return rest[0], lying, caps
+    return rest[0], lying, caps, floors
 
 
 def main():
-    path, lying, caps = options(sys.argv[1:])
+    path, lying, caps, floors = options(sys.argv[1:])
     header, rows = read(path)
     if len(rows) < 60:
         sys.exit(f"{path}: only {len(rows)} seconds logged; the run stopped early")
@@ -72,6 +74,10 @@ def main():
     for name, values in sizes(header, rows).items():
         third, last = max(values[2 * quarter : 3 * quarter]), max(values[3 * quarter :])
         print(f"{name}: peak {third} in the third quarter, {last} in the last, {values[-1]} at the end")
+        if name in floors:
+            most_out = max(r[header.index(name + ".spawned")] for r in rows)
+            if most_out < floors[name]:
+                faults.append(f"{name} never had {floors[name]} out at once: {most_out} at most")
         if name in lying:
             continue
         if name in caps:

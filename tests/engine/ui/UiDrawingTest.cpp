@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/engine/ui/UiScreen.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,14 @@ class UiDrawing : public testing::UiScreen {
     label->text = text;
     label->fontSize = size;
     return *label;
+  }
+  // Pixels brighter than the backdrop in the rows from canvas y `from` to `to`.
+  int BrightPixels(const Canvas& canvas, float from, float to) const {
+    int bright = 0;
+    for (int y = int(canvas.CanvasToScreen({0, to}).y); y < int(canvas.CanvasToScreen({0, from}).y); ++y)
+      for (int x = 0; x < 450; ++x)
+        if (Pixel(x, y).r > 200) ++bright;
+    return bright;
   }
   SDL_Color Pixel(int x, int y) const {
     const Uint32 value = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
@@ -144,6 +153,37 @@ TEST_F(UiDrawing, ABestFitCaptionShrinksIntoItsRectangle) {
   EXPECT_GT(brightColumns(600, false), 0) << "the plain caption overflows";
   EXPECT_EQ(brightColumns(1200, false), 0) << "the fitted caption stays on its button";
   EXPECT_GT(brightColumns(1200, true), 5) << "and is still drawn";
+}
+
+// The run's timer changes every second: once its text has changed it is
+// drawn glyph by glyph from the glyph cache, as large and as bright as a
+// label that always showed that text, and a new text of glyphs already
+// seen allocates nothing, in SDL or out of it.
+TEST_F(UiDrawing, ALabelWhoseTextChangesDrawsFromTheGlyphCacheWithoutAllocating) {
+  testing::AllocationCounter::CountSdlAllocations();
+  Canvas& canvas = MakeCanvas({1080, 1920});
+  RectTransform& backdrop = Rect("Backdrop", canvas.entity(), {0, 0}, {0, 0}, {0, 0});
+  backdrop.Stretch();
+  backdrop.entity().AddComponent<Image>()->color = {0.12f, 0.14f, 0.2f, 1};
+  RectTransform& timerBox = Rect("Timer", canvas.entity(), {0.5f, 1}, {0, -200}, {600, 200});
+  Label& timer = Text(timerBox.entity(), "00:00", 120);
+  RectTransform& fixedBox = Rect("Fixed", canvas.entity(), {0.5f, 1}, {0, -600}, {600, 200});
+  Text(fixedBox.entity(), "10:29", 120);
+  Frames(1);
+  for (const char* shown : {"01:23", "04:56", "07:89", "10:00"}) {
+    timer.SetText(shown);
+    Frames(1);
+  }
+  timer.SetText("10:29");
+  testing::AllocationCounter allocations;
+  Frames(1);
+  EXPECT_EQ(allocations.count(), 0);
+  EXPECT_EQ(allocations.sdlCount(), 0);
+
+  const int changing = BrightPixels(canvas, 1920 - 300, 1920 - 100);
+  const int fixed = BrightPixels(canvas, 1920 - 700, 1920 - 500);
+  EXPECT_GT(fixed, 200);
+  EXPECT_NEAR(changing, fixed, fixed / 10);
 }
 
 }  // namespace
