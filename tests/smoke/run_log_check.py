@@ -7,6 +7,7 @@ tells the same story as the summary line the program prints.
 """
 import json
 import re
+import shutil
 import subprocess
 import sys
 from pathlib import Path
@@ -21,6 +22,9 @@ def fail(message):
 game, content, out = sys.argv[1], sys.argv[2], Path(sys.argv[3])
 out.mkdir(parents=True, exist_ok=True)
 log = out / "run.jsonl"
+# A new player each time: a profile kept from an earlier run of this check
+# would wear what that run earned and play another game.
+shutil.rmtree(out / "profile", ignore_errors=True)
 summary = subprocess.run([game, "--headless", "--autoplay", "--videos", "earn", "--seed", "3", "--chapter", "1", "--content", content,
                           "--profile", str(out / "profile"), "--run-log", str(log)],
                          stdout=subprocess.PIPE, text=True, check=True).stdout
