@@ -103,9 +103,6 @@ void ProgramServices::Open(const ProgramOptions& options) {
   Tutorial::UseStore(options.autoplay ? nullptr : store_.get());
   showFps_ = options.fps;
   askPlayer_ = !options.run.headless && !options.autoplay;
-  // A battle started by its chapter (tests, benches, the balance report)
-  // never reaches the shop: it draws no offers.
-  drawOffers_ = options.scene != "GamePlay";
 
   texts_.SetLanguage(options.language.empty() ? RootScene::LanguageOfSystem(engine::Localization::SystemLanguage())
                                               : options.language);
@@ -125,10 +122,8 @@ void ProgramServices::Attach(engine::World& world) {
   else
     overlay.Play(*videos_);
   // The day's offers are drawn at every launch.
-  if (drawOffers_) {
-    world.CreateEntity("DailyOffersSystem")->AddComponent<DailyOffersSystem>();
-    world.CreateEntity("DailyRewardSystem")->AddComponent<DailyRewardSystem>();
-  }
+  world.CreateEntity("DailyOffersSystem")->AddComponent<DailyOffersSystem>();
+  world.CreateEntity("DailyRewardSystem")->AddComponent<DailyRewardSystem>();
   // A player answers in the dialog; a headless or autoplayed run answers
   // "later" at once, so nothing waits on a tap that never comes.
   // The same for the store's confirmation: without a hook every purchase is

@@ -76,7 +76,6 @@ class ProgramServices {
   std::unique_ptr<engine::StoredRatePrompt> ratePrompt_;
   bool showFps_ = false;
   bool askPlayer_ = false;
-  bool drawOffers_ = false;
   engine::Localization texts_;
   bool closed_ = false;
 };

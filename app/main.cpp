@@ -108,9 +108,12 @@ int main(int argc, char** argv) {
   engine::World& world = app.world();
   world.System<engine::UiSystem>().SetSafeAreaInsets({.top = options.safeAreaTop, .bottom = options.safeAreaBottom});
   content.AttachAtlas(world, app.renderer());
+  // Before the services: what they make at launch (the day's offers, pending
+  // purchases) may load the profile, and a new profile's purse and the hero's
+  // starting stats come from the tuning.
+  content.LoadTuning(options.tuningFile);
   services.Attach(world);
   engine::Localization::UseCurrent(&services.texts());
-  content.LoadTuning(options.tuningFile);
   if (!options.positionLogPath.empty() && !world.System<swarmbreak::PositionLog>().Open(options.positionLogPath))
     return 1;
   if (!options.poolLogPath.empty() && !world.System<swarmbreak::PoolLog>().Open(options.poolLogPath)) return 1;
