@@ -13,20 +13,20 @@ struct RateServices {
   engine::KeyValueStore* store = nullptr;
 };
 
-RateServices& Services() {
+RateServices& RateUsServices() {
   static RateServices services;
   return services;
 }
 }  // namespace
 
-void RateUs::UseServices(engine::RatePrompt* prompt, engine::KeyValueStore* store) { Services() = {prompt, store}; }
+void RateUs::UseServices(engine::RatePrompt* prompt, engine::KeyValueStore* store) { RateUsServices() = {prompt, store}; }
 
 // The play time counts on through every scene, battles included.
 void RateUs::Awake() { entity().SetSurvivesSceneLoad(true); }
 
 void RateUs::Start() {
-  engine::RatePrompt* prompt = Services().prompt;
-  if (!prompt || !Services().store) return;
+  engine::RatePrompt* prompt = RateUsServices().prompt;
+  if (!prompt || !RateUsServices().store) return;
   switch (prompt->FirstShowState()) {
     case 1:
       StartSecondPromptWait();
@@ -41,12 +41,12 @@ void RateUs::Start() {
 }
 
 void RateUs::Update() {
-  if (engine::RatePrompt* prompt = Services().prompt) prompt->Update();
+  if (engine::RatePrompt* prompt = RateUsServices().prompt) prompt->Update();
 }
 
 engine::Routine RateUs::WaitFirstPrompt() {
   while (waitOpenPopup) {
-    engine::RatePrompt* prompt = Services().prompt;
+    engine::RatePrompt* prompt = RateUsServices().prompt;
     if (prompt && prompt->CanShow()) {
       // Copied before the call: what it runs replaces closedPopup.
       prompt->Show([this](engine::RateAnswer) {
@@ -60,8 +60,8 @@ engine::Routine RateUs::WaitFirstPrompt() {
 
 void RateUs::StartSecondPromptWait() {
   closedPopup = nullptr;
-  engine::RatePrompt* prompt = Services().prompt;
-  engine::KeyValueStore* store = Services().store;
+  engine::RatePrompt* prompt = RateUsServices().prompt;
+  engine::KeyValueStore* store = RateUsServices().store;
   // "Rate" or "never" on the first prompt asks for no second one.
   if (!prompt || !store || prompt->FirstShowState() != 1) return;
   if (!store->HasKey(PATH_TIME)) store->SetFloat(PATH_TIME, timeForSecondShow * 60);
@@ -69,14 +69,14 @@ void RateUs::StartSecondPromptWait() {
 }
 
 engine::Routine RateUs::WaitSecondPrompt() {
-  engine::KeyValueStore& store = *Services().store;
+  engine::KeyValueStore& store = *RateUsServices().store;
   timeForShowPopup = store.GetFloat(PATH_TIME);
   while (true) {
     co_await engine::WaitSeconds(kStep);
     timeForShowPopup -= kStep;
     store.SetFloat(PATH_TIME, timeForShowPopup);
     if (timeForShowPopup <= 0) {
-      if (engine::RatePrompt* prompt = Services().prompt) prompt->Show();
+      if (engine::RatePrompt* prompt = RateUsServices().prompt) prompt->Show();
       co_return;
     }
   }
