@@ -30,10 +30,7 @@ cmake -S . -B build/test "${fast_build[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test -j "$jobs" --output-on-failure
 
-# The sanitizer stage keeps its asserts and optimises lightly, as the
-# sanitizers themselves advise: its runs play three to four times faster
-# than unoptimised ones, which pays for the quarter more its compile takes.
-cmake -S . -B build/asan "${fast_build[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+cmake -S . -B build/asan "${fast_build[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DSWARMBREAK_SANITIZE=ON -DSWARMBREAK_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
