@@ -30,8 +30,12 @@ cmake -S . -B build/test "${fast_build[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test -j "$jobs" --output-on-failure
 
-cmake -S . -B build/asan "${fast_build[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
-  -DSWARMBREAK_SANITIZE=ON -DSWARMBREAK_BENCH=OFF >/dev/null
+# The sanitizer stage keeps its asserts and optimises the game lightly, as the
+# sanitizers advise: its runs play three to four times faster than
+# unoptimised ones. The test programs' own files stay unoptimised: optimised,
+# they would take three times as long to compile and run no faster.
+cmake -S . -B build/asan "${fast_build[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DSWARMBREAK_TESTS_CXX_FLAGS=-O0 -DSWARMBREAK_SANITIZE=ON -DSWARMBREAK_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
   ctest --test-dir build/asan -j "$jobs" --output-on-failure --label-exclude long
