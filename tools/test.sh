@@ -33,7 +33,7 @@ ctest --test-dir build/test -j "$jobs" --output-on-failure
 # The sanitizer stage keeps its asserts and optimises the game lightly, as the
 # sanitizers advise: its runs play three to four times faster than
 # unoptimised ones. The test programs' own files stay unoptimised: optimised,
-# they would take three times as long to compile and run no faster.
+# they take three times as long to compile, and the tests run no faster.
 cmake -S . -B build/asan "${fast_build[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DSWARMBREAK_TESTS_CXX_FLAGS=-O0 -DSWARMBREAK_SANITIZE=ON -DSWARMBREAK_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
