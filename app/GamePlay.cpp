@@ -10,7 +10,7 @@
 namespace swarmbreak {
 namespace {
 
-constexpr const char* kSceneTemplates[] = {"Map/Camera", "Map/Floor", "Scenes/Battle",
+constexpr const char* kBattleTemplates[] = {"Map/Camera", "Map/Floor", "Scenes/Battle",
                                            "Characters/Hero", "UI/Battle/MainUI"};
 
 }  // namespace
@@ -22,7 +22,7 @@ void RegisterGamePlay(engine::World& world, std::function<void(const RunSummary&
   world.System<engine::TweenManager>();
   world.System<engine::PhysicsWorld>();
   world.scenes().Register(kGamePlayScene, [runEnded](engine::World& w) {
-    for (const char* path : kSceneTemplates)
+    for (const char* path : kBattleTemplates)
       if (const engine::Template* t = engine::TemplateLibrary::Instance().Load(path)) t->Instantiate(w);
     w.CreateEntity("RunEndWatcher")->AddComponent<RunEndWatcher>(runEnded);
   });

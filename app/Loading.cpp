@@ -7,14 +7,14 @@
 namespace swarmbreak {
 namespace {
 
-constexpr const char* kSceneTemplates[] = {"Scenes/Loading", "UI/Loading"};
+constexpr const char* kLoadingTemplates[] = {"Scenes/Loading", "UI/Loading"};
 
 }  // namespace
 
 void RegisterLoading(engine::World& world) {
   world.System<engine::TweenManager>();
   world.scenes().Register(kLoadingScene, [](engine::World& w) {
-    for (const char* path : kSceneTemplates)
+    for (const char* path : kLoadingTemplates)
       if (const engine::Template* t = engine::TemplateLibrary::Instance().Load(path)) t->Instantiate(w);
   });
 }

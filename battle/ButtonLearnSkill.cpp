@@ -18,7 +18,7 @@
 namespace swarmbreak {
 namespace {
 
-const SkillsStaticData* Catalogue() {
+const SkillsStaticData* SkillCatalogue() {
   GameData* data = GameData::Instance();
   return data && data->staticData ? &data->staticData->skillsData : nullptr;
 }
@@ -42,7 +42,7 @@ void ButtonLearnSkill::Fields(engine::FieldList<ButtonLearnSkill>& f) {
 
 std::vector<SkillName> ButtonLearnSkill::EvolutionPartners(SkillName skill) {
   std::vector<SkillName> partners;
-  const SkillsStaticData* catalogue = Catalogue();
+  const SkillsStaticData* catalogue = SkillCatalogue();
   if (!catalogue) return partners;
   for (const SkillData* record : catalogue->Skills()) {
     if (!record->evolved) continue;
@@ -59,7 +59,7 @@ std::vector<SkillName> ButtonLearnSkill::EvolutionPartners(SkillName skill) {
 void ButtonLearnSkill::Init(SkillName type, std::function<void()> actionSelectSkill) {
   skillType = type;
   ActionSelectSkill = std::move(actionSelectSkill);
-  const SkillsStaticData* catalogue = Catalogue();
+  const SkillsStaticData* catalogue = SkillCatalogue();
   const SkillData* skill = catalogue ? catalogue->GetSkill(type) : nullptr;
   if (!skill) {
     engine::Log::Error("The skill chooser has no record of skill :" + std::string(ToString(type)));
@@ -106,7 +106,7 @@ void ButtonLearnSkill::ShowTexts(const SkillData& skill, int level) {
 
 void ButtonLearnSkill::ShowEvolutionPartners() {
   const std::vector<SkillName> partners = EvolutionPartners(skillType);
-  const SkillsStaticData* catalogue = Catalogue();
+  const SkillsStaticData* catalogue = SkillCatalogue();
   for (size_t i = 0; i < imgEvols.size(); ++i) {
     engine::Image* icon = imgEvols[i];
     if (!icon) continue;

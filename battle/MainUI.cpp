@@ -27,7 +27,7 @@ namespace {
 
 void PauseGame() { engine::Time::SetTimeScale(0); }
 
-void SetText(engine::Label* label, std::string text) {
+void SetHudText(engine::Label* label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
 
@@ -66,7 +66,7 @@ void MainUI::Start() {
 }
 
 void MainUI::Update() {
-  if (InGameManager* run = InGameManager::Instance()) SetText(tmpTimer, FormatRunTime(run->TotalTimePlay));
+  if (InGameManager* run = InGameManager::Instance()) SetHudText(tmpTimer, FormatRunTime(run->TotalTimePlay));
   if (!started_) {
     started_ = true;
     UpdateStateBar(false);
@@ -94,11 +94,11 @@ void MainUI::FindCharacter() {
 
 void MainUI::ShowLevel() {
   if (character->IsMaxLevel()) {
-    SetText(tmpLevel, engine::Localization::Text(TERM_MAX_LEVEL, STR_MAX_LEVEL));
+    SetHudText(tmpLevel, engine::Localization::Text(TERM_MAX_LEVEL, STR_MAX_LEVEL));
     SetFill(barExp, 1);
     return;
   }
-  SetText(tmpLevel, engine::Localization::Text(TERM_LEVEL, STR_LEVEL) + Extensions::ToShortString(character->CurrentLevel()));
+  SetHudText(tmpLevel, engine::Localization::Text(TERM_LEVEL, STR_LEVEL) + Extensions::ToShortString(character->CurrentLevel()));
 }
 
 // A hero at the level cap keeps a full bar: nothing is left to fill.
@@ -108,8 +108,8 @@ void MainUI::ShowExpFill() {
 }
 
 void MainUI::ShowCounters() {
-  SetText(tmpCountMonster, Extensions::ToShortString(GameDynamicData::KillCount));
-  SetText(tmpGoldCollected, Extensions::ToShortString(GameDynamicData::GoldReceived));
+  SetHudText(tmpCountMonster, Extensions::ToShortString(GameDynamicData::KillCount));
+  SetHudText(tmpGoldCollected, Extensions::ToShortString(GameDynamicData::GoldReceived));
 }
 
 void MainUI::OnEnable() {
@@ -208,7 +208,7 @@ engine::Routine MainUI::DeathRoutine() {
 
 void MainUI::OnBossAppear(engine::Component*, const EventParam&) {
   UpdateStateBar(true);
-  SetText(tmpBossName, engine::Localization::Text(TERM_BOSS_NAME, STR_BOSS_NAME));
+  SetHudText(tmpBossName, engine::Localization::Text(TERM_BOSS_NAME, STR_BOSS_NAME));
 }
 
 void MainUI::OnBossTakeDamage(engine::Component*, const EventParam& param) {
@@ -217,15 +217,15 @@ void MainUI::OnBossTakeDamage(engine::Component*, const EventParam& param) {
 
 void MainUI::OnBossDie(engine::Component*, const EventParam&) {
   UpdateStateBar(false);
-  SetText(tmpBossName, std::string(STR_NO_BOSS));
+  SetHudText(tmpBossName, std::string(STR_NO_BOSS));
 }
 
 void MainUI::OnMonsterDie(engine::Component*, const EventParam&) {
-  SetText(tmpCountMonster, Extensions::ToShortString(GameDynamicData::KillCount));
+  SetHudText(tmpCountMonster, Extensions::ToShortString(GameDynamicData::KillCount));
 }
 
 void MainUI::OnTakeGold(engine::Component*, const EventParam&) {
-  SetText(tmpGoldCollected, Extensions::ToShortString(GameDynamicData::GoldReceived));
+  SetHudText(tmpGoldCollected, Extensions::ToShortString(GameDynamicData::GoldReceived));
 }
 
 void MainUI::OnWarningBossAssault(engine::Component*, const EventParam&) {
@@ -239,7 +239,7 @@ void MainUI::OnWarningSuddenAttack(engine::Component*, const EventParam&) {
 engine::Routine MainUI::WarningRoutine(std::string text, float backgroundAlpha, int loops, float realMs) {
   constexpr float LoopSeconds = 0.5f;
   if (goWarning) goWarning->SetActive(true);
-  SetText(tmpWarning, std::move(text));
+  SetHudText(tmpWarning, std::move(text));
   if (imgWarning) {
     engine::Tweens::Kill(imgWarning->entity());
     imgWarning->color = warningBackground_;

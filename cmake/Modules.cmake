@@ -31,6 +31,12 @@ function(swarmbreak_module target dir)
   endif()
 endfunction()
 
+# Compile options for the test programs' own files alone, after the build's:
+# the sanitizer stage of the test command optimises the game but not the test
+# files, whose optimised compile under the sanitizers takes three times as long.
+set(SWARMBREAK_TESTS_CXX_FLAGS "" CACHE STRING "Extra compile options of the test programs' own files")
+separate_arguments(swarmbreak_tests_options UNIX_COMMAND "${SWARMBREAK_TESTS_CXX_FLAGS}")
+
 # One test executable per folder under tests/, registered test by test with CTest.
 function(swarmbreak_tests target dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -39,6 +45,7 @@ function(swarmbreak_tests target dir)
   endif()
   add_executable(${target} ${sources})
   swarmbreak_precompile(${target} <gtest/gtest.h> <gmock/gmock.h>)
+  target_compile_options(${target} PRIVATE ${swarmbreak_tests_options})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE SWARMBREAK_CONTENT_DIR="${SWARMBREAK_CONTENT_DIR}")
   # Unit tests never need a screen or a sound card: SDL's dummy drivers stand in.

@@ -14,7 +14,7 @@ namespace swarmbreak {
 namespace {
 
 template <class T>
-T* Part(engine::Entity& cell, std::string_view path) {
+T* CellPart(engine::Entity& cell, std::string_view path) {
   engine::Transform* part = cell.transform().Find(path);
   return part ? part->entity().GetComponent<T>() : nullptr;
 }
@@ -43,9 +43,9 @@ void GroupItemRewardPopup::Open() {
   for (const auto& entry : GameDynamicData::groupRewardPopupEquipData) {
     engine::Entity* made = cell->Instantiate(world(), content);
     if (!made) continue;
-    if (auto* frame = Part<engine::Image>(*made, "Frame")) frame->sprite = entry.frame;
-    if (auto* icon = Part<engine::Image>(*made, "Icon")) icon->sprite = entry.icon;
-    if (auto* text = Part<engine::Label>(*made, "Count")) text->SetText(entry.text);
+    if (auto* frame = CellPart<engine::Image>(*made, "Frame")) frame->sprite = entry.frame;
+    if (auto* icon = CellPart<engine::Image>(*made, "Icon")) icon->sprite = entry.icon;
+    if (auto* text = CellPart<engine::Label>(*made, "Count")) text->SetText(entry.text);
     cells_.push_back(made);
   }
 }

@@ -13,7 +13,7 @@
 
 namespace swarmbreak {
 namespace {
-void Show(engine::Component* part, bool shown) {
+void ShowPart(engine::Component* part, bool shown) {
   if (part) part->entity().SetActive(shown);
 }
 }  // namespace
@@ -42,28 +42,28 @@ void ItemInventory::Init(std::shared_ptr<UserItem> item, Callback callback) {
 }
 
 void ItemInventory::LoadEmptyUI() {
-  Show(imgIcon, false);
-  Show(imgbg, true);
+  ShowPart(imgIcon, false);
+  ShowPart(imgbg, true);
   if (imgbg) imgbg->sprite = ItemLook::Frame(Rarity::Common);
-  Show(imgDesign, false);
-  for (engine::Image* star : stars) Show(star, false);
-  Show(tmpEnchantLevel, false);
-  Show(tmpCount, false);
+  ShowPart(imgDesign, false);
+  for (engine::Image* star : stars) ShowPart(star, false);
+  ShowPart(tmpEnchantLevel, false);
+  ShowPart(tmpCount, false);
 }
 
 void ItemInventory::LoadItemUI() {
-  Show(imgIcon, true);
-  Show(imgbg, true);
+  ShowPart(imgIcon, true);
+  ShowPart(imgbg, true);
   if (imgIcon) imgIcon->sprite = ItemLook::Icon(itemData, userItem->rarity);
   if (imgbg) imgbg->sprite = ItemLook::Frame(userItem->rarity);
   const bool equipment = userEquipment != nullptr;
-  Show(imgDesign, equipment);
+  ShowPart(imgDesign, equipment);
   if (equipment && imgDesign) imgDesign->sprite = ItemLook::SlotIcon(itemData ? itemData->slot : ItemType::NONE);
-  Show(tmpEnchantLevel, equipment);
+  ShowPart(tmpEnchantLevel, equipment);
   if (equipment && tmpEnchantLevel) tmpEnchantLevel->SetText("Lv." + std::to_string(userEquipment->enchantLevel));
   const int starCount = equipment ? ItemLook::Stars(userItem->rarity) : 0;
-  for (size_t i = 0; i < stars.size(); ++i) Show(stars[i], static_cast<int>(i) < starCount);
-  Show(tmpCount, !equipment);
+  for (size_t i = 0; i < stars.size(); ++i) ShowPart(stars[i], static_cast<int>(i) < starCount);
+  ShowPart(tmpCount, !equipment);
   if (!equipment && tmpCount) tmpCount->SetText("x " + std::to_string(userItem->count));
 }
 

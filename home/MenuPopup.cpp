@@ -22,7 +22,7 @@ PlayerSaveData* Profile() {
   return data && data->playerData ? &data->playerData->saveData : nullptr;
 }
 
-void SetText(engine::Label* label, std::string text) {
+void SetMenuText(engine::Label* label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
 
@@ -99,17 +99,17 @@ std::string MenuPopup::CountDownText(int64_t seconds) {
 void MenuPopup::ShowLevel() {
   PlayerSaveData* profile = Profile();
   if (!profile) return;
-  SetText(tmpLevel, std::to_string(profile->AccountLevel));
+  SetMenuText(tmpLevel, std::to_string(profile->AccountLevel));
   if (imgExp) imgExp->fillAmount = ExpFill(profile->AccountExp, profile->GetExpAccountLevelup(profile->AccountLevel));
 }
 
 void MenuPopup::ShowCurrencies() {
   PlayerSaveData* profile = Profile();
   if (!profile) return;
-  SetText(tmpGem, Extensions::ToShortString(profile->GetNumber(Currency::GEM)));
-  SetText(tmpGold, Extensions::ToShortStringK(profile->GetNumber(Currency::GOLD)));
+  SetMenuText(tmpGem, Extensions::ToShortString(profile->GetNumber(Currency::GEM)));
+  SetMenuText(tmpGold, Extensions::ToShortStringK(profile->GetNumber(Currency::GOLD)));
   const GameConfigData* config = GameConfigData::Instance();
-  SetText(tmpStamina, std::to_string(profile->GetNumber(Currency::STAMINA)) + "/" +
+  SetMenuText(tmpStamina, std::to_string(profile->GetNumber(Currency::STAMINA)) + "/" +
                           std::to_string(config ? config->MaxStamina : 0));
 }
 
@@ -118,7 +118,7 @@ void MenuPopup::RefillTick() {
   if (!profile || !profile->IsMineStamina()) return ShowTimer(false);
   profile->CalculateMineStamina();
   ShowTimer(profile->IsMineStamina());
-  SetText(tmpStaminaTimer, CountDownText(profile->SecondsToNextStamina()));
+  SetMenuText(tmpStaminaTimer, CountDownText(profile->SecondsToNextStamina()));
 }
 
 void MenuPopup::ShowTimer(bool shown) {

@@ -10,7 +10,7 @@
 namespace swarmbreak {
 namespace {
 // Halves go to the even neighbour, as everywhere a stat becomes whole.
-int Rounded(float value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundedStat(float value) { return static_cast<int>(std::nearbyint(value)); }
 
 int SaturatingProduct(int64_t product) {
   return static_cast<int>(std::min<int64_t>(product, std::numeric_limits<int>::max()));
@@ -21,7 +21,7 @@ constexpr Rarity kHighestMergeable = Rarity::Rare;
 
 int ItemHelper::CalculateStat(int baseStat, float rarityK, int level, ItemType) {
   if (baseStat == 0) return 0;
-  return Rounded(static_cast<float>(baseStat) * rarityK + (rarityK + 2) * static_cast<float>(level - 1));
+  return RoundedStat(static_cast<float>(baseStat) * rarityK + (rarityK + 2) * static_cast<float>(level - 1));
 }
 
 int ItemHelper::CalculateEnchantRequireGold(int nextLevel, ItemType) { return SaturatingProduct(int64_t{nextLevel} * 1000); }

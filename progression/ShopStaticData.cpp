@@ -11,7 +11,7 @@
 namespace swarmbreak {
 namespace {
 
-void ReportBelowZero(int value, const std::string& file, const char* field) {
+void ReportPriceBelowZero(int value, const std::string& file, const char* field) {
   if (value < 0) engine::Log::Error(file + ": " + field + ": " + std::to_string(value) + " is below 0");
 }
 
@@ -44,13 +44,13 @@ const PackageShopData* ShopStaticData::PackageOfProduct(const std::string& produ
 void ShopStaticData::Load(RecordSource& source, const ItemsStaticData& items) {
   const auto premiumKinds = RecordKinds<ItemIapGemData>().Add<ItemIapGemData>("ItemIapGemData");
   for (auto& loaded : premiumKinds.Load(source, StringConst::PATH_PREMIUM_DATA)) {
-    ReportBelowZero(loaded.record->gem, loaded.file, "gem");
+    ReportPriceBelowZero(loaded.record->gem, loaded.file, "gem");
     premiumItems_.push_back(std::move(loaded.record));
   }
   const auto standardKinds = RecordKinds<ItemStandardData>().Add<ItemStandardData>("ItemStandardData");
   for (auto& loaded : standardKinds.Load(source, StringConst::PATH_STANDARD_DATA)) {
-    ReportBelowZero(loaded.record->priceValue, loaded.file, "priceValue");
-    ReportBelowZero(loaded.record->productValue, loaded.file, "productValue");
+    ReportPriceBelowZero(loaded.record->priceValue, loaded.file, "priceValue");
+    ReportPriceBelowZero(loaded.record->productValue, loaded.file, "productValue");
     standardItems_.push_back(std::move(loaded.record));
   }
   // A content may sell no packages at all.

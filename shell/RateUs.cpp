@@ -14,20 +14,20 @@ struct RateServices {
   engine::KeyValueStore* store = nullptr;
 };
 
-RateServices& Services() {
+RateServices& RateUsServices() {
   static RateServices services;
   return services;
 }
 }  // namespace
 
-void RateUs::UseServices(engine::RatePrompt* prompt, engine::KeyValueStore* store) { Services() = {prompt, store}; }
+void RateUs::UseServices(engine::RatePrompt* prompt, engine::KeyValueStore* store) { RateUsServices() = {prompt, store}; }
 
 // The play time counts on through every scene, battles included.
 void RateUs::Awake() { entity().SetSurvivesSceneLoad(true); }
 
 void RateUs::Start() {
-  engine::RatePrompt* prompt = Services().prompt;
-  if (!prompt || !Services().store) return;
+  engine::RatePrompt* prompt = RateUsServices().prompt;
+  if (!prompt || !RateUsServices().store) return;
   switch (prompt->FirstShowState()) {
     case 1:
       StartSecondPromptWait();
@@ -42,12 +42,12 @@ void RateUs::Start() {
 }
 
 void RateUs::Update() {
-  if (engine::RatePrompt* prompt = Services().prompt) prompt->Update();
+  if (engine::RatePrompt* prompt = RateUsServices().prompt) prompt->Update();
 }
 
 engine::Routine RateUs::WaitFirstPrompt() {
   while (waitOpenPopup) {
-    engine::RatePrompt* prompt = Services().prompt;
+    engine::RatePrompt* prompt = RateUsServices().prompt;
     // Never over the first tutorial's cards.
     if (prompt && prompt->CanShow() && !Tutorial::InTheWay()) {
       // Copied before the call: what it runs replaces closedPopup.
@@ -62,8 +62,8 @@ engine::Routine RateUs::WaitFirstPrompt() {
 
 void RateUs::StartSecondPromptWait() {
   closedPopup = nullptr;
-  engine::RatePrompt* prompt = Services().prompt;
-  engine::KeyValueStore* store = Services().store;
+  engine::RatePrompt* prompt = RateUsServices().prompt;
+  engine::KeyValueStore* store = RateUsServices().store;
   // "Rate" or "never" on the first prompt asks for no second one.
   if (!prompt || !store || prompt->FirstShowState() != 1) return;
   if (!store->HasKey(PATH_TIME)) store->SetFloat(PATH_TIME, timeForSecondShow * 60);
@@ -71,14 +71,14 @@ void RateUs::StartSecondPromptWait() {
 }
 
 engine::Routine RateUs::WaitSecondPrompt() {
-  engine::KeyValueStore& store = *Services().store;
+  engine::KeyValueStore& store = *RateUsServices().store;
   timeForShowPopup = store.GetFloat(PATH_TIME);
   while (true) {
     co_await engine::WaitSeconds(kStep);
     timeForShowPopup -= kStep;
     store.SetFloat(PATH_TIME, timeForShowPopup);
     if (timeForShowPopup <= 0) {
-      if (engine::RatePrompt* prompt = Services().prompt) prompt->Show();
+      if (engine::RatePrompt* prompt = RateUsServices().prompt) prompt->Show();
       co_return;
     }
   }

@@ -7,13 +7,13 @@
 
 namespace swarmbreak {
 namespace {
-struct Services {
+struct SoundServices {
   engine::SoundSystem* sound = nullptr;
   engine::KeyValueStore* store = nullptr;
 };
 
-Services& ConfiguredServices() {
-  static Services services;
+SoundServices& ConfiguredSoundServices() {
+  static SoundServices services;
   return services;
 }
 
@@ -28,7 +28,7 @@ void NameClipsAfterMembers(std::vector<Type>& types, std::vector<std::string>& c
 }  // namespace
 
 void SoundController::UseServices(engine::SoundSystem* sound, engine::KeyValueStore* store) {
-  ConfiguredServices() = {sound, store};
+  ConfiguredSoundServices() = {sound, store};
 }
 
 void SoundController::Fields(engine::FieldList<SoundController>& f) {
@@ -45,8 +45,8 @@ SoundController::SoundController() {
 
 void SoundController::Awake() {
   entity().SetSurvivesSceneLoad(true);
-  sound_ = ConfiguredServices().sound;
-  store_ = ConfiguredServices().store;
+  sound_ = ConfiguredSoundServices().sound;
+  store_ = ConfiguredSoundServices().store;
   if (!sound_) engine::Log::Warning("SoundController: no sound system given; playing nothing");
 
   const float soundVolume = store_ ? store_->GetFloatKeepingAside(SOUND_VOLUME, 1.0f) : 1.0f;

@@ -14,10 +14,6 @@
 #include "weapons/WeaponShots.h"
 
 namespace swarmbreak {
-namespace {
-float Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-float Dot(engine::Vec3 a, engine::Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-}  // namespace
 
 void BricksSkill::Fields(engine::FieldList<BricksSkill>& f) {
   f.Include<SkillBase>()
@@ -38,12 +34,12 @@ void BricksSkill::Update() {
 }
 
 engine::Vec3 BricksSkill::LandingPoint(float t) const {
-  const float startLength = Length(startLine);
-  const float endLength = Length(endLine);
+  const float startLength = startLine.Magnitude();
+  const float endLength = endLine.Magnitude();
   if (startLength < 1e-6f || endLength < 1e-6f) return engine::Vec3::Lerp(startLine, endLine, t);
   const engine::Vec3 from = startLine * (1 / startLength);
   const engine::Vec3 to = endLine * (1 / endLength);
-  const float angle = std::acos(std::clamp(Dot(from, to), -1.0f, 1.0f));
+  const float angle = std::acos(std::clamp(from.Dot(to), -1.0f, 1.0f));
   const float length = startLength + (endLength - startLength) * t;
   // Nearly the same direction: no turn to speak of.
   if (std::sin(angle) < 1e-5f) return engine::Vec3::Lerp(from, to, t) * length;

@@ -7,15 +7,13 @@ namespace {
 constexpr engine::Vec3 kRight{1, 0, 0};
 constexpr engine::Vec3 kUp{0, 1, 0};
 
-float Dot(engine::Vec3 a, engine::Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 bool IsSide(EdgeScreenType edge) { return edge == EdgeScreenType::LEFT || edge == EdgeScreenType::RIGHT; }
 }  // namespace
 
 engine::Vec3 ScreenBounce::Reflect(engine::Vec3 direct, EdgeScreenType edge) {
   if (edge == EdgeScreenType::NONE) return direct;
   const engine::Vec3 normal = IsSide(edge) ? kRight : kUp;
-  return direct - normal * (2 * Dot(direct, normal));
+  return direct - normal * (2 * direct.Dot(normal));
 }
 
 engine::Vec3 ScreenBounce::NudgeDrill(engine::Vec3 direct, EdgeScreenType edge) {

@@ -6,19 +6,17 @@
 namespace swarmbreak {
 namespace {
 constexpr float kRadToDeg = 57.2957795f;
-float Dot(engine::Vec3 a, engine::Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-float Length(engine::Vec3 v) { return std::sqrt(Dot(v, v)); }
 }  // namespace
 
 float VectorArc::Angle(engine::Vec3 a, engine::Vec3 b) {
-  const float lengths = Length(a) * Length(b);
+  const float lengths = a.Magnitude() * b.Magnitude();
   if (lengths < 1e-15f) return 0;
-  return std::acos(std::clamp(Dot(a, b) / lengths, -1.0f, 1.0f)) * kRadToDeg;
+  return std::acos(std::clamp(a.Dot(b) / lengths, -1.0f, 1.0f)) * kRadToDeg;
 }
 
 engine::Vec3 VectorArc::Slerp(engine::Vec3 a, engine::Vec3 b, float t) {
-  const float lengthA = Length(a);
-  const float lengthB = Length(b);
+  const float lengthA = a.Magnitude();
+  const float lengthB = b.Magnitude();
   if (lengthA < 1e-15f || lengthB < 1e-15f) return engine::Vec3::Lerp(a, b, t);
   const engine::Vec2 from = a.xy() / lengthA;
   const engine::Vec2 to = b.xy() / lengthB;

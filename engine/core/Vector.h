@@ -58,6 +58,8 @@ struct Vec3 {
   constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
   constexpr bool operator==(const Vec3&) const = default;
+  constexpr float Dot(Vec3 o) const { return x * o.x + y * o.y + z * o.z; }
+  float Magnitude() const { return std::sqrt(Dot(*this)); }
   static constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
   static constexpr Vec3 One() { return {1, 1, 1}; }
 };

@@ -8,8 +8,8 @@
 
 namespace engine {
 namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+Uint8 SdlChannel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+SDL_Color ToSdl(Color c) { return {SdlChannel(c.r), SdlChannel(c.g), SdlChannel(c.b), SdlChannel(c.a)}; }
 }  // namespace
 
 UiPainter::UiPainter(SDL_Renderer* renderer, const SpriteAtlas* atlas, UiFonts& fonts)

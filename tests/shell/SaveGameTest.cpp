@@ -7,25 +7,15 @@
 #include "common/EventDispatcher.h"
 #include "common/GameConfigData.h"
 #include "engine/platform/ManualWallClock.h"
-#include "engine/storage/MemoryStore.h"
 #include "progression/GameData.h"
 #include "progression/GameDynamicData.h"
 #include "shell/TickTimer.h"
 #include "tests/progression/ContentFolder.h"
+#include "tests/shell/CountingStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace swarmbreak {
 namespace {
-
-// A store that counts the profile's saves: each one commits once.
-class CountingStore : public engine::MemoryStore {
- public:
-  bool Commit() override {
-    ++commits;
-    return MemoryStore::Commit();
-  }
-  int commits = 0;
-};
 
 // The autosave and the one-second tick on a profile in memory, with the
 // ticks they post written down.
@@ -54,7 +44,7 @@ class ShellServices : public engine::testing::TestWorld {
   }
 
   testing::ContentFolder content;
-  CountingStore store;
+  testing::CountingStore store;
   engine::ManualWallClock clock{1'750'000'000'000};
   std::vector<int> ticks;
 };

@@ -3,23 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Entity.h"
-#include "engine/storage/MemoryStore.h"
 #include "shell/TutorialLevel.h"
 #include "shell/TutorialPhase.h"
+#include "tests/shell/CountingStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace swarmbreak {
 namespace {
-
-// A store that counts its commits.
-class CountingStore : public engine::MemoryStore {
- public:
-  bool Commit() override {
-    ++commits;
-    return MemoryStore::Commit();
-  }
-  int commits = 0;
-};
 
 // A home screen with a tutorial of one level of three cards.
 class TutorialWorld : public engine::testing::TestWorld {
@@ -42,7 +32,7 @@ class TutorialWorld : public engine::testing::TestWorld {
     return level;
   }
 
-  CountingStore store;
+  testing::CountingStore store;
 };
 
 TEST_F(TutorialWorld, TheFirstLaunchShowsItAndStoresTheProgressAtOnce) {

@@ -34,7 +34,7 @@ int Gap(const SDL_Rect& a, const SDL_Rect& b) {
   return std::max(gapX, gapY);
 }
 
-class AtlasPackerLayout : public testing::TestWithParam<PackCase> {};
+class AtlasPackerLayout : public ::testing::TestWithParam<PackCase> {};
 
 TEST_P(AtlasPackerLayout, KeepsPaddingBetweenRectanglesAndFromPageEdges) {
   const PackCase& c = GetParam();
@@ -62,14 +62,14 @@ TEST_P(AtlasPackerLayout, KeepsPaddingBetweenRectanglesAndFromPageEdges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, AtlasPackerLayout,
-    testing::Values(PackCase{"one", 256, 2, {{40, 30}}},
+    ::testing::Values(PackCase{"one", 256, 2, {{40, 30}}},
                     PackCase{"equal_squares_fill_several_pages", 128, 2, std::vector<SDL_Point>(40, {30, 30})},
                     PackCase{"exactly_one_page", 64, 2, {{60, 60}}},
                     PackCase{"thin_and_flat", 256, 2, {{250, 3}, {3, 250}, {250, 3}, {3, 250}, {1, 1}}},
                     PackCase{"mixed_sprites", 512, 2, RandomSizes(120, 4, 90, 7)},
                     PackCase{"no_padding", 256, 0, RandomSizes(60, 1, 40, 11)},
                     PackCase{"wide_padding", 512, 6, RandomSizes(80, 2, 70, 3)}),
-    [](const testing::TestParamInfo<PackCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PackCase>& info) { return info.param.name; });
 
 TEST(AtlasPacker, RectangleLargerThanAPageIsLeftOutAndTheRestStillPacked) {
   AtlasLayout layout = AtlasPacker(64, 64, 2).Pack({{20, 20}, {61, 10}, {10, 10}});

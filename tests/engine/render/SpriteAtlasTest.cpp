@@ -30,7 +30,7 @@ SDL_Color CentreOf(const SpriteAtlas& atlas, const Sprite& sprite) {
 
 // A small art folder: a 1 x 0.5 unit green block with feet at its bottom and a
 // 0.25 unit blue dot authored at 64 pixels per unit.
-class SpriteAtlasFixture : public testing::Test {
+class SpriteAtlasFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("swarmbreak_atlas_test-" + std::to_string(::getpid()));

@@ -40,7 +40,7 @@ TEST(SvgRasterizer, ReadsTheRootSizeOnly) {
   }
 }
 
-class SvgRasterizerFile : public testing::Test {
+class SvgRasterizerFile : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("swarmbreak_svg_test-" + std::to_string(::getpid()));
@@ -57,7 +57,7 @@ class SvgRasterizerFile : public testing::Test {
   fs::path folder_;
 };
 
-SDL_Color PixelColor(SDL_Surface* surface, int x, int y) {
+SDL_Color SurfacePixel(SDL_Surface* surface, int x, int y) {
   Uint32 pixel = static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
   SDL_Color color;
   SDL_GetRGBA(pixel, surface->format, &color.r, &color.g, &color.b, &color.a);
@@ -74,7 +74,7 @@ TEST_F(SvgRasterizerFile, DrawsAtTheRequestedScale) {
     ASSERT_NE(surface, nullptr) << error;
     EXPECT_EQ(surface->w, std::lround(0.5f * pixelsPerUnit));
     EXPECT_EQ(surface->h, std::lround(0.25f * pixelsPerUnit));
-    SDL_Color centre = PixelColor(surface, surface->w / 2, surface->h / 2);
+    SDL_Color centre = SurfacePixel(surface, surface->w / 2, surface->h / 2);
     EXPECT_EQ(centre.r, 0xff);
     EXPECT_EQ(centre.g, 0x3b);
     EXPECT_EQ(centre.b, 0x5c);
