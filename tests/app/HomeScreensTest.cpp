@@ -639,10 +639,24 @@ TEST_F(HomeScreens, FitsAPortraitPhoneScreen) {
 
 // ---- The bag ---------------------------------------------------------------
 
+constexpr const char* kKunai = "8b0ac0c5-5fd7-54a2-9c30-235eacd8ed21";
+constexpr const char* kKatana = "ff500ab2-ef68-55e3-8df8-0858d79ff5e4";
+constexpr const char* kLeatherGloves = "ced508c1-ac67-51a4-b44d-9fb9f1dbead2";
+
 class BagScreens : public HomeScreens {
  protected:
   void OpenBag() {
     Load();
+    OpenLoadedBag();
+  }
+  // A player who has found an Uncommon katana and Rare gloves since the start.
+  void OpenBagWithFinds() {
+    Load();
+    profile().AddEquipmentToBag(kKatana, Rarity::Uncommon, 1);
+    profile().AddEquipmentToBag(kLeatherGloves, Rarity::Rare, 1);
+    OpenLoadedBag();
+  }
+  void OpenLoadedBag() {
     menu->btnBag->Click();
     Advance(0.5);
     bag = world.FindObjectOfType<UserBagPopupUI>();
@@ -675,9 +689,6 @@ class BagScreens : public HomeScreens {
   ItemInformationPopupUI* itemInfo = nullptr;
 };
 
-constexpr const char* kKunai = "8b0ac0c5-5fd7-54a2-9c30-235eacd8ed21";
-constexpr const char* kKatana = "ff500ab2-ef68-55e3-8df8-0858d79ff5e4";
-
 TEST_F(BagScreens, ANewPlayerWearsTheKunaiAndCarriesTheStartingSet) {
   OpenBag();
   NoErrorsLogged();
@@ -688,13 +699,13 @@ TEST_F(BagScreens, ANewPlayerWearsTheKunaiAndCarriesTheStartingSet) {
   EXPECT_TRUE(Slot(ItemType::BELT)->isEmpty);
   EXPECT_EQ(bag->gearPanel->tmpAttack->text, std::to_string(Attack()));
   EXPECT_GT(Attack(), 3) << "the kunai adds its attack";
-  EXPECT_EQ(bag->inventory->data.size(), 5u + 4u) << "five items, three design stacks and the tickets";
+  EXPECT_EQ(bag->inventory->data.size(), 3u + 4u) << "three items, three design stacks and the tickets";
   EXPECT_FALSE(bag->inventory->goNotiEmpty->activeSelf());
   EXPECT_EQ(bag->inventory->scrollList->count(), 10) << "two whole rows";
 }
 
 TEST_F(BagScreens, EquippingAndEnchantingShowOnTheGearPanelAndLastAcrossARestart) {
-  OpenBag();
+  OpenBagWithFinds();
   ItemInventory* katana = CellOf(kKatana);
   ASSERT_TRUE(katana);
   katana->btnItem->Click();
@@ -810,7 +821,7 @@ TEST_F(BagScreens, ABagOfTicketsAloneShowsTheirCountAndAnEmptyBagSaysSo) {
 }
 
 TEST_F(BagScreens, SortingByTypeKeepsTheLevelOrderAndByRarityPutsTheRarestFirst) {
-  OpenBag();
+  OpenBagWithFinds();
   GameData& data = *GameData::Instance();
   auto ids = [&](SortInventoryType sort) {
     std::vector<std::string> shown;
@@ -832,7 +843,7 @@ TEST_F(BagScreens, SortingByTypeKeepsTheLevelOrderAndByRarityPutsTheRarestFirst)
 
 TEST_F(BagScreens, TheBagAndItsPopupsFitAPortraitPhoneScreen) {
   DrawOnPhoneScreen(1080, 1920);
-  OpenBag();
+  OpenBagWithFinds();
   Frames(2);
   KeepPicture("bag.png");
   CellOf(kKatana)->btnItem->Click();
