@@ -579,13 +579,15 @@ TEST_F(ShopScreens, TheExchangeTabAndTheBlackMarketsSixOffers) {
   shop->btnCloseBlackMarket->Click();
   EXPECT_FALSE(Shown(shop->goBlackMarket));
 
-  // A design offer of 15 pieces says so after the currency's name.
+  // A design offer of 15 pieces says so after the currency's name (on a
+  // fresh row: the refresh replaced the old ones).
   auto design = std::make_unique<ShopCurrencyItem>();
   design->sellCurrency = Currency::DESIGN_BOOTS;
   design->sellValue = 15;
   design->priceCurrency = Currency::GOLD;
-  offers[0]->Init(std::move(design));
-  EXPECT_EQ(offers[0]->tmpTitle->text, engine::Localization::Text("Currency/DESIGN_BOOTS") + " x15");
+  ItemShopUI* row = Rows<ItemShopUI>(shop->tfBlackMarket).front();
+  row->Init(std::move(design));
+  EXPECT_EQ(row->tmpTitle->text, engine::Localization::Text("Currency/DESIGN_BOOTS") + " x15");
 }
 
 TEST_F(HomeScreens, ANonsenseProfileStillOpensHome) {
