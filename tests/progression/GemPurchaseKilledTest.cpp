@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -69,20 +66,14 @@ TEST_F(GemPurchaseKilledTest, AGemPackBoughtByAGameKilledAtAnyStepIsGrantedExact
     engine::test::TempFolder folder;
     Launch(*this, folder.Path()).profile->SavePlayerData();  // a new player's profile on disk
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const engine::testing::ChildEnd end = engine::testing::PlayKilledAtStep(step, [&](engine::testing::KillAtStep& killer) {
       Launch game(*this, folder.Path());
-      engine::testing::KillAtStep killer{step};
       killer.Watch(game.disk.SharedDatabase().Connection());
       game.purchases.Purchase("gem.package.1");
       game.purchases.Update();
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+    });
+    ASSERT_NE(end, engine::testing::ChildEnd::Failed);
+    const bool killed = end == engine::testing::ChildEnd::Killed;
 
     int64_t recorded = 0;
     for (int launch = 0; launch < 2; ++launch) {

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -70,20 +67,14 @@ TEST_F(PackagePurchaseKilledTest, APackageBoughtByAGameKilledAtAnyStepIsGrantedW
       gems = fresh.profile->GetNumber(Currency::GEM);
       bag = fresh.profile->ListAcquired.size();
     }
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const engine::testing::ChildEnd end = engine::testing::PlayKilledAtStep(step, [&](engine::testing::KillAtStep& killer) {
       Launch game(*this, folder.Path());
-      engine::testing::KillAtStep killer{step};
       killer.Watch(game.disk.SharedDatabase().Connection());
       game.purchases.Purchase("starter");
       game.purchases.Update();
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+    });
+    ASSERT_NE(end, engine::testing::ChildEnd::Failed);
+    const bool killed = end == engine::testing::ChildEnd::Killed;
 
     bool granted = false;
     for (int launch = 0; launch < 2; ++launch) {

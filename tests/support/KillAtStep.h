@@ -1,6 +1,8 @@
 #pragma once
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace engine::testing {
 
@@ -28,5 +30,26 @@ struct KillAtStep {
         this);
   }
 };
+
+// How a game played in a child process by PlayKilledAtStep ended.
+enum class ChildEnd { Killed, Finished, Failed };
+
+// Plays `play` in a child process whose database connection (the one `play`
+// hands to the killer it is given) is killed at `step`, and waits for it.
+template <class Play>
+ChildEnd PlayKilledAtStep(int step, Play play) {
+  const pid_t child = fork();
+  if (child < 0) return ChildEnd::Failed;
+  if (child == 0) {
+    KillAtStep killer{step};
+    play(killer);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return ChildEnd::Killed;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return ChildEnd::Finished;
+  return ChildEnd::Failed;
+}
 
 }  // namespace engine::testing
