@@ -15,7 +15,10 @@ Vec2 UvOf(Vec2 p, const UiRect& rect, const UiRect& uv) {
 }  // namespace
 
 void UiMesh::AddQuad(const UiRect& rect, const UiRect& uv, Color color) {
-  const Vec2 corners[4] = {rect.min(), {rect.max().x, rect.y}, rect.max(), {rect.x, rect.max().y}};
+  // From the top left as the screen has it, round to the bottom left: the
+  // software renderer copies a quad in this order as a rectangle, while one
+  // starting at the bottom samples the wrong part of the page once scaled up.
+  const Vec2 corners[4] = {{rect.x, rect.max().y}, rect.max(), {rect.max().x, rect.y}, rect.min()};
   AddFan(corners, 4, rect, uv, color);
 }
 

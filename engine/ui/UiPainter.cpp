@@ -90,7 +90,11 @@ void UiPainter::DrawGlyph(GlyphCache& cache, const GlyphCache::Glyph& glyph, con
   glyphPage_ = glyph.page;
   const float page = GlyphCache::kPageSize;
   const SDL_Rect& s = glyph.source;
-  glyphQuads_.AddQuad(rect, {s.x / page, s.y / page, s.w / page, s.h / page}, tint);
+  // A glyph is drawn at its cached size, so it starts from the bottom left:
+  // that way the software renderer draws it as two exact triangles and
+  // allocates nothing, where its rectangle copy would (see UiMesh::AddQuad).
+  const Vec2 corners[4] = {rect.min(), {rect.max().x, rect.y}, rect.max(), {rect.x, rect.max().y}};
+  glyphQuads_.AddFan(corners, 4, rect, {s.x / page, s.y / page, s.w / page, s.h / page}, tint);
 }
 
 void UiPainter::FlushGlyphs() {

@@ -2,6 +2,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
@@ -20,14 +21,15 @@ namespace {
 // SWARMBREAK_UI_SHOT to a .png path to keep the picture.
 class UiDrawing : public testing::UiScreen {
  protected:
-  UiDrawing() : UiScreen({450, 800}) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+  // The art at `pixelsPerUnit` on a screen of `size`.
+  explicit UiDrawing(Vec2 size = {450, 800}, float pixelsPerUnit = 64) : UiScreen(size) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
     atlas.LoadManifest(std::string(SWARMBREAK_CONTENT_DIR) + "/art/sprites.json");
-    atlas.Build(64, renderer);
+    atlas.Build(pixelsPerUnit, renderer);
     UiRenderer& drawing = world.System<UiRenderer>();
     drawing.SetAtlas(&atlas);
-    drawing.SetRenderer(renderer, {450, 800});
+    drawing.SetRenderer(renderer, size);
   }
   ~UiDrawing() override {
     world.System<UiRenderer>().SetRenderer(nullptr, {});
@@ -153,6 +155,49 @@ TEST_F(UiDrawing, ABestFitCaptionShrinksIntoItsRectangle) {
   EXPECT_GT(brightColumns(600, false), 0) << "the plain caption overflows";
   EXPECT_EQ(brightColumns(1200, false), 0) << "the fitted caption stays on its button";
   EXPECT_GT(brightColumns(1200, true), 5) << "and is still drawn";
+}
+
+// An image drawn larger than its art (the merge's burst swelling) shows the
+// same picture as at the art's own size, not a stretch of whatever lies
+// beside it on the atlas page. On a phone's screen, with the art as the game
+// lays it out there.
+class UiDrawingOnPhoneScreen : public UiDrawing {
+ protected:
+  UiDrawingOnPhoneScreen() : UiDrawing({1080, 1920}, 137) {}
+};
+
+TEST_F(UiDrawingOnPhoneScreen, AnImageScaledUpShowsItsOwnArt) {
+  Canvas& canvas = MakeCanvas({1080, 1920});
+  RectTransform& backdrop = Rect("Backdrop", canvas.entity(), {0, 0}, {0, 0}, {0, 0});
+  backdrop.Stretch();
+  backdrop.entity().AddComponent<Image>()->color = {0, 0, 0, 1};
+  const Sprite art = atlas.Find("merge_burst");
+  ASSERT_FALSE(art.placeholder);
+  // Covered cells of a 6 x 6 grid over the image, as the screen shows it
+  // (a canvas unit is a pixel here).
+  auto coverage = [&](float side) {
+    RectTransform& rect = Rect("Burst", canvas.entity(), {0.5f, 0.5f}, {0, 0}, {side, side});
+    Image* burst = rect.entity().AddComponent<Image>();
+    burst->sprite = "merge_burst";
+    burst->color = {1.0f, 0.84f, 0.29f, 0.6f};
+    Frames(1);
+    const Vec2 topLeft = canvas.CanvasToScreen({540 - side / 2, 960 + side / 2});
+    std::vector<float> cells;
+    for (int cy = 0; cy < 6; ++cy)
+      for (int cx = 0; cx < 6; ++cx) {
+        int lit = 0, all = 0;
+        for (int y = int(topLeft.y + side * cy / 6); y < int(topLeft.y + side * (cy + 1) / 6); ++y)
+          for (int x = int(topLeft.x + side * cx / 6); x < int(topLeft.x + side * (cx + 1) / 6); ++x, ++all)
+            if (Pixel(x, y).r > 40) ++lit;
+        cells.push_back(float(lit) / float(all));
+      }
+    rect.entity().SetActive(false);
+    return cells;
+  };
+  const float own = static_cast<float>(art.source.w);
+  const std::vector<float> ownSize = coverage(own);
+  const std::vector<float> scaledUp = coverage(1.8f * own);
+  for (size_t i = 0; i < ownSize.size(); ++i) EXPECT_NEAR(scaledUp[i], ownSize[i], 0.12f) << "cell " << i;
 }
 
 // The run's timer changes every second: once its text has changed it is
