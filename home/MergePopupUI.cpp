@@ -54,6 +54,11 @@ void MergePopupUI::Open() {
                            [this](const UserEquipment& item) { return MarkOf(item); });
 }
 
+void MergePopupUI::Close() {
+  if (mergeSuccessPopupUI) mergeSuccessPopupUI->Hide();
+  PopupUI::Close();
+}
+
 void MergePopupUI::OnClickBack() {
   PlayClickSound();
   ClearMachine();

@@ -38,6 +38,8 @@ class MergePopupUI : public PopupUI {
 
   void Awake() override;
   void Open() override;
+  // Takes the success popup down with the page: it is drawn apart from it.
+  void Close() override;
 
   // A tap on the list's cell with that id.
   void OnClickItem(const std::string& cellId);

@@ -106,8 +106,19 @@ void MergeSuccessPopupUI::Reset() {
   burstAgeMs_ = -1;
 }
 
+// The popup dims the whole screen, the home's top bar and footer with it: it
+// leaves the merge page for the top of the screen's canvas, over the frame.
+void MergeSuccessPopupUI::RiseOverTheFrame() {
+  engine::Transform& own = entity().transform();
+  engine::Transform* top = &own;
+  while (top->parent()) top = top->parent();
+  if (own.parent() != top) own.SetParent(top, false);
+  own.SetAsLastSibling();
+}
+
 void MergeSuccessPopupUI::ShowOne(const UserEquipment& input, std::shared_ptr<UserEquipment> output) {
   if (!output) return;
+  RiseOverTheFrame();
   entity().SetActive(true);
   Reset();
   DestroyCells();
@@ -123,6 +134,7 @@ void MergeSuccessPopupUI::ShowOne(const UserEquipment& input, std::shared_ptr<Us
 
 void MergeSuccessPopupUI::ShowMany(std::vector<std::shared_ptr<UserEquipment>> results) {
   if (results.empty()) return;
+  RiseOverTheFrame();
   entity().SetActive(true);
   Reset();
   DestroyCells();

@@ -64,6 +64,7 @@ class MergeSuccessPopupUI : public engine::Component {
 
  private:
   void Reset();
+  void RiseOverTheFrame();
   void StartBurst(const engine::Color& color);
   void DestroyCells();
   void FitResults(int count);
