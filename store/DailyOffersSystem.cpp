@@ -81,9 +81,9 @@ void DailyOffersSystem::Awake() {
 void DailyOffersSystem::Start() {
   if (Instance != this || !predefinedPool.empty()) return;
   engine::Log::Warning(" predefinedPool is empty! Adding test offers...");
-  predefinedPool = {{"1", OfferItem::ItemType::Equipment, Currency::GOLD, 1000},
-                    {"2", OfferItem::ItemType::Chest, Currency::GEM, 500},
-                    {"3", OfferItem::ItemType::Equipment, Currency::GOLD, 2000}};
+  predefinedPool = {{"1", OfferItem::ItemType::Equipment, Currency::GOLD, 1000, {}, {}},
+                    {"2", OfferItem::ItemType::Chest, Currency::GEM, 500, {}, {}},
+                    {"3", OfferItem::ItemType::Equipment, Currency::GOLD, 2000, {}, {}}};
   LoadOffers();
 }
 
