@@ -108,10 +108,13 @@ struct Scene {
 // With `filtered`, set up as the other engines are: monsters push each
 // other and a monster's trigger, on a child on a layer of its own, meets
 // shots only. Without it every collider is on one layer and meets every
-// other, triggers too.
+// other, triggers too. `bodyOffset` puts each monster's solid circle off its
+// position, as the game's monsters have theirs at their middle rather than
+// at their feet.
 class OurCrowd {
  public:
-  OurCrowd(const Scene& scene, bool filtered) : spread_(std::sqrt(float(scene.monsters.size())) * 0.5f) {
+  OurCrowd(const Scene& scene, bool filtered, Vec2 bodyOffset = {})
+      : spread_(std::sqrt(float(scene.monsters.size())) * 0.5f) {
     // One table for both kinds of crowd, which step side by side.
     engine::Layers::Load(SWARMBREAK_BENCH_DIR "/physics_layers.json");
     const auto layer = [&](const char* name) { return engine::Layers::NameToLayer(filtered ? name : "Everything"); };
@@ -121,7 +124,9 @@ class OurCrowd {
       e->SetLayer(monsterLayer);
       e->transform().SetPosition2D(p);
       e->AddComponent<engine::Rigidbody2D>();
-      e->AddComponent<engine::CircleCollider2D>()->radius = kMonsterRadius;
+      auto* solid = e->AddComponent<engine::CircleCollider2D>();
+      solid->radius = kMonsterRadius;
+      solid->offset = bodyOffset;
       engine::Entity* sensor = world_.CreateEntity("sensor", e);
       sensor->SetLayer(sensorLayer);
       auto* trigger = sensor->AddComponent<engine::CircleCollider2D>();
@@ -180,6 +185,9 @@ struct FilteredCrowd : OurCrowd {
 };
 struct OneLayerCrowd : OurCrowd {
   explicit OneLayerCrowd(const Scene& scene) : OurCrowd(scene, false) {}
+};
+struct OffsetBodyCrowd : OurCrowd {
+  explicit OffsetBodyCrowd(const Scene& scene) : OurCrowd(scene, true, Vec2{0, 0.4f}) {}
 };
 
 // As a Box2D user sets it up: monsters push each other, a monster's sensor
@@ -431,17 +439,20 @@ void RunCrowd(benchmark::State& state) {
 
 void BM_OurPhysicsCrowd(benchmark::State& state) { RunCrowd<FilteredCrowd>(state); }
 void BM_OurPhysicsCrowdOneLayer(benchmark::State& state) { RunCrowd<OneLayerCrowd>(state); }
+void BM_OurPhysicsCrowdOffsetBody(benchmark::State& state) { RunCrowd<OffsetBodyCrowd>(state); }
 void BM_Box2DCrowd(benchmark::State& state) { RunCrowd<Box2DCrowd>(state); }
 void BM_PlainGridCrowd(benchmark::State& state) { RunCrowd<PlainGridCrowd>(state); }
 
 BENCHMARK(BM_OurPhysicsCrowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurPhysicsCrowdOneLayer)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurPhysicsCrowdOffsetBody)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Box2DCrowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainGridCrowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 // A fixed number of steps, for instruction counts under callgrind
 // (--benchmark_filter=Counted).
 BENCHMARK(BM_OurPhysicsCrowd)->Name("Counted/BM_OurPhysicsCrowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
 BENCHMARK(BM_OurPhysicsCrowdOneLayer)->Name("Counted/BM_OurPhysicsCrowdOneLayer")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
+BENCHMARK(BM_OurPhysicsCrowdOffsetBody)->Name("Counted/BM_OurPhysicsCrowdOffsetBody")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
 BENCHMARK(BM_Box2DCrowd)->Name("Counted/BM_Box2DCrowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
 BENCHMARK(BM_PlainGridCrowd)->Name("Counted/BM_PlainGridCrowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
 

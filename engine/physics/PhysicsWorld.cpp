@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
@@ -332,6 +333,7 @@ void PhysicsWorld::PlaceBodiesForPushing() {
 void PhysicsWorld::FindPairs() {
   currentKeys_.clear();
   pushPairs_.clear();
+  offsetCirclePairs_.clear();
   offsetPairs_.clear();
   // Pairs go in half the width while the slots allow it, so that a packed
   // crowd's pairs stay in the processor's cache through the search, the
@@ -395,156 +397,129 @@ void PhysicsWorld::AddPushPair(uint32_t a, uint32_t b) {
   }
   const Proxy& xa = proxies_[a];
   const Proxy& xb = proxies_[b];
-  offsetPairs_.push_back({pair, xa.body >= 0 ? xa.offset : xa.shape.center, xb.body >= 0 ? xb.offset : xb.shape.center,
-                          a, b, (pa.flags & pb.flags & kCircle) != 0, false, {1, 0}});
-}
-
-// The centred pairs are pushed in eight interleaved runs of slot order.
-// A pair need only wait for the pairs before it in that order that move one
-// of its bodies, so they are handed to the passes in waves: each pair goes
-// in the wave after the last one that moved either of its bodies. No two
-// pairs of a wave share a body, and the processor works on many at once;
-// every body still meets its pairs in the same order with the same
-// positions, so the outcome is the same to the last bit.
-void PhysicsWorld::ScheduleCentredPushes() {
-  constexpr size_t kRuns = 8;
-  const size_t count = pushPairs_.size(), perRun = (count + kRuns - 1) / kRuns;
-  AssignWithRoom(waveOfPlace_, pushed_.size(), 0);
-  ResizeWithRoom(waveOfPair_, count);
-  uint32_t waves = 0;
-  for (size_t row = 0; row < perRun; ++row)
-    for (size_t run = 0; run < kRuns; ++run)
-      if (const size_t k = run * perRun + row; k < count) {
-        const PushPair& pair = pushPairs_[k];
-        const uint32_t wave = std::max(waveOfPlace_[pair.placeA], waveOfPlace_[pair.placeB]);
-        waveOfPlace_[pair.placeA] = waveOfPlace_[pair.placeB] = wave + 1;
-        waveOfPair_[k] = wave;
-        waves = std::max(waves, wave + 1);
-      }
-  // Resized before filled, not cleared: a vector grown from empty gets
-  // just the room asked for, and the number of waves creeps up now and then.
-  ResizeWithRoom(waveStart_, waves + 1);
-  std::fill(waveStart_.begin(), waveStart_.end(), 0u);
-  for (size_t k = 0; k < count; ++k) ++waveStart_[waveOfPair_[k] + 1];
-  for (uint32_t w = 0; w < waves; ++w) waveStart_[w + 1] += waveStart_[w];
-  ResizeWithRoom(scheduled_, count);
-  ResizeWithRoom(scheduledAt_, count);
-  for (size_t k = 0; k < count; ++k) {
-    const uint32_t at = waveStart_[waveOfPair_[k]]++;
-    scheduled_[at] = pushPairs_[k];
-    scheduledAt_[k] = at;
-  }
-  ResizeWithRoom(pushTouched_, count);
-  std::fill(pushTouched_.begin(), pushTouched_.end(), uint8_t{0});
+  const Vec2 offsetA = xa.body >= 0 ? xa.offset : xa.shape.center, offsetB = xb.body >= 0 ? xb.offset : xb.shape.center;
+  if (pa.flags & pb.flags & kCircle)
+    offsetCirclePairs_.push_back({pair.placeA, pair.placeB, pair.reach, pair.shareA, offsetA, offsetB});
+  else
+    offsetPairs_.push_back({pair, offsetA, offsetB, a, b, false, {1, 0}});
 }
 
 // Positional push-apart of touching solid pairs, split by inverse mass
-// (static and kinematic bodies do not give way), a few Gauss-Seidel passes
-// in pair order; then closing speeds along the normals are removed.
+// (static and kinematic bodies do not give way), a few Gauss-Seidel passes;
+// then closing speeds along the normals are removed. Each pass takes the
+// centred pairs in eight interleaved runs of slot order, then the other
+// circle pairs and then the remaining pairs, each in slot order.
 void PhysicsWorld::PushApart() {
   for (BodyState& s : bodies_) s.end = s.position;  // the positions before pushing
   ResizeWithRoom(pushed_, fixedPlace_ + 1);
   for (size_t place = 0; place < bodyAtPlace_.size(); ++place) pushed_[place] = bodies_[bodyAtPlace_[place]].position;
   pushed_.back() = {};
-  ScheduleCentredPushes();
-  const size_t count = pushPairs_.size();
+  centredWaves_.Schedule(pushPairs_, 8, pushed_.size(), waveOfPlace_, waveOfPair_);
+  offsetCircleWaves_.Schedule(offsetCirclePairs_, 1, pushed_.size(), waveOfPlace_, waveOfPair_);
+  ResizeWithRoom(offsetCircleNormals_, offsetCirclePairs_.size());
   for (int pass = 0; pass < solverIterations; ++pass) {
-    PushCentredPass();
+    PushCirclesPass(centredWaves_);
+    PushCirclesPass(offsetCircleWaves_);
     for (OffsetPushPair& p : offsetPairs_) PushOffsetApart(p);
   }
-  // Closing speeds go along the normals where the pairs ended.
-  for (size_t k = 0; k < count; ++k) {
-    if (!pushTouched_[scheduledAt_[k]]) continue;
+  // Closing speeds go along the normals where the centred pairs ended, and
+  // where the others last touched.
+  for (size_t k = 0; k < pushPairs_.size(); ++k) {
+    if (!centredWaves_.Touched(k)) continue;
     const PushPair& pair = pushPairs_[k];
     const Vec2 d = pushed_[pair.placeB] - pushed_[pair.placeA];
     const float dist = d.Magnitude();
-    StopClosing(pair, dist > 1e-6f ? d / dist : Vec2{1, 0});
+    StopClosing(pair.placeA, pair.placeB, dist > 1e-6f ? d / dist : Vec2{1, 0});
   }
+  for (size_t k = 0; k < offsetCirclePairs_.size(); ++k)
+    if (offsetCircleWaves_.Touched(k))
+      StopClosing(offsetCirclePairs_[k].placeA, offsetCirclePairs_[k].placeB,
+                  offsetCircleNormals_[offsetCircleWaves_.At(k)]);
   for (const OffsetPushPair& p : offsetPairs_)
-    if (p.touching) StopClosing(p.pair, p.normal);
+    if (p.touching) StopClosing(p.pair.placeA, p.pair.placeB, p.normal);
   for (size_t place = 0; place < bodyAtPlace_.size(); ++place) bodies_[bodyAtPlace_[place]].position = pushed_[place];
 }
 
 // The pairs of a wave share no body, so they are taken four at a time: the
 // eight positions read, the four pushes worked out side by side, then
 // written back. Each lane does exactly the sums of a single pair, so the
-// outcome is the same to the last bit; a wave's last few go one by one.
-void PhysicsWorld::PushCentredPass() {
+// outcome is the same to the last bit; a wave's last few fill only some of
+// the lanes. Centred pairs scale by the inverse distance; the others divide
+// by it, as the general contact test does.
+template <class Pair>
+void PhysicsWorld::PushCirclesPass(PushWaves<Pair>& waves) {
+  constexpr bool kOffsets = std::is_same_v<Pair, OffsetCirclePair>;
   // Apart from each other in memory, which the compiler cannot know: told
   // so, it keeps the pairs in registers across the writes.
   Vec2* __restrict position = pushed_.data();
-  const PushPair* __restrict pairs = scheduled_.data();
-  uint8_t* __restrict touched = pushTouched_.data();
-  size_t at = 0;
-  for (size_t wave = 0; wave + 1 < waveStart_.size(); ++wave) {
-    // Each wave's start was moved on to its end while scheduling.
-    const size_t end = waveStart_[wave];
-    for (; at + 4 <= end; at += 4) {
-      const PushPair* p = pairs + at;
-      Vec2 a[4], b[4];
-      for (int l = 0; l < 4; ++l) {
-        a[l] = position[p[l].placeA];
-        b[l] = position[p[l].placeB];
-      }
-      const Float4 dx = Float4{b[0].x, b[1].x, b[2].x, b[3].x} - Float4{a[0].x, a[1].x, a[2].x, a[3].x};
-      const Float4 dy = Float4{b[0].y, b[1].y, b[2].y, b[3].y} - Float4{a[0].y, a[1].y, a[2].y, a[3].y};
-      const Float4 reach{p[0].reach, p[1].reach, p[2].reach, p[3].reach};
-      const Float4 shareA{p[0].shareA, p[1].shareA, p[2].shareA, p[3].shareA};
-      const Float4 dist2 = dx * dx + dy * dy;
-      const Mask4 near = dist2 < reach * reach;
-      const Float4 dist = Sqrt4(dist2);
-      const Mask4 apart = dist > 1e-6f;
-      const Float4 one = Splat4(1.0f), zero = Splat4(0.0f);
+  const Pair* __restrict pairs = waves.pairs();
+  uint8_t* __restrict touched = waves.touched();
+  Vec2* __restrict normals = offsetCircleNormals_.data();
+  const Float4 one = Splat4(1.0f), zero = Splat4(0.0f);
+  // `lanes` is 4 for a full set, known when compiled, and fewer at a wave's end.
+  const auto pushLanes = [&](size_t at, auto lanes) {
+    Pair p[4];
+    Vec2 a[4], b[4];
+    for (size_t l = 0; l < 4; ++l) {
+      p[l] = pairs[at + (l < lanes ? l : 0)];
+      a[l] = position[p[l].placeA];
+      b[l] = position[p[l].placeB];
+    }
+    Float4 ax{a[0].x, a[1].x, a[2].x, a[3].x}, ay{a[0].y, a[1].y, a[2].y, a[3].y};
+    Float4 bx{b[0].x, b[1].x, b[2].x, b[3].x}, by{b[0].y, b[1].y, b[2].y, b[3].y};
+    if constexpr (kOffsets) {
+      ax += Float4{p[0].offsetA.x, p[1].offsetA.x, p[2].offsetA.x, p[3].offsetA.x};
+      ay += Float4{p[0].offsetA.y, p[1].offsetA.y, p[2].offsetA.y, p[3].offsetA.y};
+      bx += Float4{p[0].offsetB.x, p[1].offsetB.x, p[2].offsetB.x, p[3].offsetB.x};
+      by += Float4{p[0].offsetB.y, p[1].offsetB.y, p[2].offsetB.y, p[3].offsetB.y};
+    }
+    const Float4 dx = bx - ax, dy = by - ay;
+    const Float4 reach{p[0].reach, p[1].reach, p[2].reach, p[3].reach};
+    const Float4 shareA{p[0].shareA, p[1].shareA, p[2].shareA, p[3].shareA};
+    const Float4 dist2 = dx * dx + dy * dy;
+    const Mask4 near = dist2 < reach * reach;
+    const Float4 dist = Sqrt4(dist2);
+    const Mask4 apart = dist > 1e-6f;
+    Float4 normalX, normalY;
+    if constexpr (kOffsets) {
+      const Float4 divisor = Select4(apart, dist, one);
+      normalX = Select4(apart, dx / divisor, one);
+      normalY = Select4(apart, dy / divisor, zero);
+    } else {
       const Float4 inverse = one / Select4(apart, dist, one);
-      const Float4 gap = reach - dist - kAllowedOverlap;
-      const Float4 depth = Select4(gap > 0.0f, gap, zero);
-      const Float4 pushX = Select4(apart, dx * inverse, one) * depth;
-      const Float4 pushY = Select4(apart, dy * inverse, zero) * depth;
-      const Float4 ax = pushX * shareA, ay = pushY * shareA;
-      const Float4 bx = pushX * (kPushShare - shareA), by = pushY * (kPushShare - shareA);
-      for (int l = 0; l < 4; ++l) {
-        touched[at + l] |= near[l] & 1;
-        position[p[l].placeA] = a[l] - Vec2{ax[l], ay[l]};
-        position[p[l].placeB] = b[l] + Vec2{bx[l], by[l]};
-      }
+      normalX = Select4(apart, dx * inverse, one);
+      normalY = Select4(apart, dy * inverse, zero);
     }
-    for (; at < end; ++at) {
-      const PushPair pair = pairs[at];
-      // Without branches: whether a pair of a packed crowd touches is a coin
-      // toss the processor cannot guess.
-      const Vec2 d = position[pair.placeB] - position[pair.placeA];
-      const float dist2 = d.SqrMagnitude();
-      touched[at] |= dist2 < pair.reach * pair.reach;
-      const float dist = std::sqrt(dist2);
-      const bool apart = dist > 1e-6f;
-      const Vec2 normal = apart ? d * (1.0f / (apart ? dist : 1.0f)) : Vec2{1, 0};
-      // The overlap beyond the allowed, or 0, by mask: std::max and ?: both
-      // come out as a jump on that same coin toss.
-      const float gap = pair.reach - dist - kAllowedOverlap;
-      const Vec2 push = normal * std::bit_cast<float>(std::bit_cast<uint32_t>(gap) & -uint32_t(gap > 0.0f));
-      position[pair.placeA] -= push * pair.shareA;
-      position[pair.placeB] += push * (kPushShare - pair.shareA);
+    // The overlap beyond the allowed, or 0, by mask: whether a pair of a
+    // packed crowd touches is a coin toss the processor cannot guess.
+    const Float4 gap = reach - dist - kAllowedOverlap;
+    const Float4 depth = Select4(gap > 0.0f, gap, zero);
+    const Float4 pushX = normalX * depth, pushY = normalY * depth;
+    const Float4 moveAx = pushX * shareA, moveAy = pushY * shareA;
+    const Float4 moveBx = pushX * (kPushShare - shareA), moveBy = pushY * (kPushShare - shareA);
+    for (size_t l = 0; l < lanes; ++l) {
+      touched[at + l] |= near[l] & 1;
+      if constexpr (kOffsets)
+        if (near[l]) normals[at + l] = {normalX[l], normalY[l]};
+      position[p[l].placeA] = a[l] - Vec2{moveAx[l], moveAy[l]};
+      position[p[l].placeB] = b[l] + Vec2{moveBx[l], moveBy[l]};
     }
+  };
+  size_t at = 0;
+  for (const uint32_t end : waves.waveEnds()) {
+    for (; at + 4 <= end; at += 4) pushLanes(at, std::integral_constant<size_t, 4>{});
+    if (at < end) pushLanes(at, end - at);
+    at = end;
   }
 }
 
 void PhysicsWorld::PushOffsetApart(OffsetPushPair& p) {
   Vec2* position = pushed_.data();
-  const Vec2 ca = position[p.pair.placeA] + p.offsetA, cb = position[p.pair.placeB] + p.offsetB;
+  WorldShape sa = proxies_[p.slotA].shape, sb = proxies_[p.slotB].shape;
+  sa.center = position[p.pair.placeA] + p.offsetA;
+  sb.center = position[p.pair.placeB] + p.offsetB;
   ShapeContact contact;
-  if (p.circles) {
-    const Vec2 d = cb - ca;
-    const float dist2 = d.SqrMagnitude();
-    if (dist2 >= p.pair.reach * p.pair.reach) return;
-    const float dist = std::sqrt(dist2);
-    contact.normal = dist > 1e-6f ? d / dist : Vec2{1, 0};
-    contact.depth = p.pair.reach - dist;
-  } else {
-    WorldShape sa = proxies_[p.slotA].shape, sb = proxies_[p.slotB].shape;
-    sa.center = ca;
-    sb.center = cb;
-    if (Disjoint(sa, sb, contact)) return;
-  }
+  if (Disjoint(sa, sb, contact)) return;
   p.touching = true;
   p.normal = contact.normal;
   const Vec2 push = contact.normal * std::max(0.0f, contact.depth - kAllowedOverlap);
@@ -552,9 +527,9 @@ void PhysicsWorld::PushOffsetApart(OffsetPushPair& p) {
   position[p.pair.placeB] += push * (kPushShare - p.pair.shareA);
 }
 
-void PhysicsWorld::StopClosing(const PushPair& pair, Vec2 normal) {
-  BodyState* a = pair.placeA != fixedPlace_ ? &bodies_[bodyAtPlace_[pair.placeA]] : nullptr;
-  BodyState* b = pair.placeB != fixedPlace_ ? &bodies_[bodyAtPlace_[pair.placeB]] : nullptr;
+void PhysicsWorld::StopClosing(uint32_t placeA, uint32_t placeB, Vec2 normal) {
+  BodyState* a = placeA != fixedPlace_ ? &bodies_[bodyAtPlace_[placeA]] : nullptr;
+  BodyState* b = placeB != fixedPlace_ ? &bodies_[bodyAtPlace_[placeB]] : nullptr;
   const float wa = a ? a->inverseMass : 0.0f, wb = b ? b->inverseMass : 0.0f;
   const float closing = ((b ? b->motion : Vec2{}) - (a ? a->motion : Vec2{})).Dot(normal);
   if (closing >= 0) return;

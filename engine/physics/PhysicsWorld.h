@@ -5,6 +5,7 @@
 #include "engine/core/Vector.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/physics/ContactPairSet.h"
+#include "engine/physics/PushWaves.h"
 #include "engine/physics/UniformGrid.h"
 #include "engine/physics/WorldShape.h"
 
@@ -114,13 +115,21 @@ class PhysicsWorld : public WorldSystem {
     float reach;               // radius sum
     float shareA;
   };
-  // Any other solid pair: each side is a body (or the fixed spot past every
-  // body's place for a collider without one) plus the shape's centre from it.
+  // Two circles of which one or both sit off their body's position (or on
+  // no body: then the fixed spot past every body's place, with the circle's
+  // centre as its offset).
+  struct OffsetCirclePair {
+    uint32_t placeA, placeB;
+    float reach;
+    float shareA;
+    Vec2 offsetA, offsetB;
+  };
+  // Any other solid pair: each side is a body (or the fixed spot) plus the
+  // shape's centre from it.
   struct OffsetPushPair {
     PushPair pair;
     Vec2 offsetA, offsetB;
     uint32_t slotA, slotB;
-    bool circles;
     bool touching;
     Vec2 normal;
   };
@@ -159,11 +168,11 @@ class PhysicsWorld : public WorldSystem {
   bool Listens(uint32_t slot) const { return slot < listening_.size() && listening_[slot]; }
   static bool HasListener(const Entity& entity);
   void AddPushPair(uint32_t a, uint32_t b);
-  void ScheduleCentredPushes();
-  // One pass over the scheduled centred pairs.
-  void PushCentredPass();
+  // One pass over the circle pairs of a kind, four at a time.
+  template <class Pair>
+  void PushCirclesPass(PushWaves<Pair>& waves);
   void PushOffsetApart(OffsetPushPair& p);
-  void StopClosing(const PushPair& pair, Vec2 normal);
+  void StopClosing(uint32_t placeA, uint32_t placeB, Vec2 normal);
   // The collider's shape where the last step left it, for queries.
   WorldShape ShapeAfterStep(uint32_t slot) const;
 
@@ -194,13 +203,14 @@ class PhysicsWorld : public WorldSystem {
   std::vector<uint64_t> sortScratch_;
   std::vector<uint64_t> currentKeys_;
   std::vector<PushPair> pushPairs_;
-  std::vector<PushPair> scheduled_;     // the centred pairs, wave by wave
-  std::vector<uint32_t> scheduledAt_;   // per centred pair, its place in scheduled_
-  std::vector<uint32_t> waveOfPair_;
-  std::vector<uint32_t> waveOfPlace_;   // per body place: the wave after its last pair so far
-  std::vector<uint32_t> waveStart_;
-  std::vector<uint8_t> pushTouched_;    // per scheduled pair: touched in some pass
+  std::vector<OffsetCirclePair> offsetCirclePairs_;
   std::vector<OffsetPushPair> offsetPairs_;
+  PushWaves<PushPair> centredWaves_;
+  PushWaves<OffsetCirclePair> offsetCircleWaves_;
+  // Per offset circle pair in wave order: its normal the last pass it touched.
+  std::vector<Vec2> offsetCircleNormals_;
+  std::vector<uint32_t> waveOfPair_;
+  std::vector<uint32_t> waveOfPlace_;
   // Body positions during the passes, by place, the fixed spot last. The
   // places follow the grid's order, so the two bodies of a pair mostly lie
   // side by side in memory; the order of the pairs, and so the outcome,

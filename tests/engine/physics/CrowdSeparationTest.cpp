@@ -27,14 +27,16 @@ class Chaser : public Component {
 
 class PhysicsCrowd : public testing::TestWorld {
  protected:
-  std::vector<Entity*> Spawn(int count, float ring) {
+  std::vector<Entity*> Spawn(int count, float ring, Vec2 colliderOffset = {}) {
     std::vector<Entity*> out;
     for (int i = 0; i < count; ++i) {
       Entity* e = world.CreateEntity("monster");
       float angle = Random::Value() * 360.0f, r = ring * std::sqrt(Random::Value());
       e->transform().SetPosition2D(Vec2::FromAngle(angle) * r);
       e->AddComponent<Rigidbody2D>();
-      e->AddComponent<CircleCollider2D>()->radius = kRadius;
+      auto* circle = e->AddComponent<CircleCollider2D>();
+      circle->radius = kRadius;
+      circle->offset = colliderOffset;
       e->AddComponent<Chaser>();
       out.push_back(e);
     }
@@ -79,6 +81,23 @@ TEST_F(PhysicsCrowd, TheSameStartGivesTheSamePositions) {
   auto b = play(world, second);
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << i;
+}
+
+// Monsters whose circles sit at their middle, off their feet, pressing on a
+// post with no body of its own: kept apart and out of the post as centred
+// circles are.
+TEST_F(PhysicsCrowd, CirclesOffTheirBodiesAreKeptApart) {
+  const Vec2 offset{0.1f, 0.4f};
+  auto crowd = Spawn(120, 4, offset);
+  Entity* post = world.CreateEntity("post");
+  auto* postCircle = post->AddComponent<CircleCollider2D>();
+  postCircle->radius = 0.5f;
+  postCircle->offset = offset;
+  Advance(4.0);
+  // The circles share one offset, so the bodies lie as far apart as they do;
+  // the post does not give way, so the ring on it carries the whole press.
+  EXPECT_LT(WorstOverlap(crowd), 0.4f * kRadius);
+  for (Entity* e : crowd) EXPECT_GT(e->transform().position().xy().Magnitude(), 0.5f + kRadius - 0.05f);
 }
 
 TEST_F(PhysicsCrowd, WallsAndKinematicBodiesPushMonstersButDoNotGiveWay) {
