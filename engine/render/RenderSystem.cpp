@@ -166,7 +166,20 @@ void RenderSystem::RemoveFlash(ScreenFlash& flash) { std::erase(flashes_, &flash
 
 void RenderSystem::CollectVisible(const Camera::Projection& view) {
   drawKeys_.clear();
-  for (Renderer* r : renderers_) {
+  // The renderers lie scattered through memory, and a big crowd's do not fit
+  // the caches: each is fetched some places ahead of its turn, and its entity
+  // (which holds its transform) a little later, so the frame does not wait on
+  // every renderer in turn.
+  constexpr size_t kAhead = 8;
+  const size_t count = renderers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * kAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(renderers_[i + 2 * kAhead]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
+    if (i + kAhead < count) __builtin_prefetch(&renderers_[i + kAhead]->entity().transform());
+    Renderer* r = renderers_[i];
     if (!r->Prepare(view, *this)) {
       ++stats_.culled;
       continue;
