@@ -61,6 +61,17 @@ uint32_t HeightKey(float height) {
   return ~rising;
 }
 
+// The renderers lie scattered through memory, and a big crowd's do not fit
+// the caches: the passes over them ask for each one some places ahead of its
+// turn (the lines a renderer reads first), so the frame does not wait on
+// every renderer in turn.
+constexpr size_t kAhead = 8;
+
+void FetchAhead(const Renderer* renderer) {
+  const char* at = reinterpret_cast<const char*>(renderer);
+  for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(World&) : batch_([this](TextureKey key) { return TextureOf(key); }) {}
@@ -166,18 +177,11 @@ void RenderSystem::RemoveFlash(ScreenFlash& flash) { std::erase(flashes_, &flash
 
 void RenderSystem::CollectVisible(const Camera::Projection& view) {
   drawKeys_.clear();
-  // The renderers lie scattered through memory, and a big crowd's do not fit
-  // the caches: each is fetched some places ahead of its turn, and its entity
-  // (which holds its transform) a little later, so the frame does not wait on
-  // every renderer in turn.
-  constexpr size_t kAhead = 8;
+  // Each renderer is fetched some places ahead of its turn, and its entity
+  // (which holds its transform) a little later.
   const size_t count = renderers_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + 2 * kAhead < count) {
-      const char* ahead = reinterpret_cast<const char*>(renderers_[i + 2 * kAhead]);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);
-    }
+    if (i + 2 * kAhead < count) FetchAhead(renderers_[i + 2 * kAhead]);
     if (i + kAhead < count) __builtin_prefetch(&renderers_[i + kAhead]->entity().transform());
     Renderer* r = renderers_[i];
     if (!r->Prepare(view, *this)) {
@@ -263,8 +267,10 @@ void RenderSystem::BuildFrame() {
                         static_cast<int>(std::lround(view.view.w)), static_cast<int>(std::lround(view.view.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
   }
-  for (Renderer* r : drawList_)
-    if (r) r->Emit(batch_, *this);
+  for (size_t i = 0; i < drawList_.size(); ++i) {
+    if (i + kAhead < drawList_.size() && drawList_[i + kAhead]) FetchAhead(drawList_[i + kAhead]);
+    if (Renderer* r = drawList_[i]) r->Emit(batch_, *this);
+  }
   batch_.Flush();
   if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
   DrawScreenFlashes();
