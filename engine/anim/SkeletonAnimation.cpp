@@ -72,7 +72,25 @@ void SkeletonAnimation::ReleaseBone(int bone) {
 
 Vec2 SkeletonAnimation::BoneWorldPosition(int bone) const {
   if (bone < 0 || bone >= static_cast<int>(bones_.size())) return transform().position().xy();
-  return bones_[bone].world.origin;
+  // Worked out here rather than taken from the last drawing: a world with
+  // nothing to draw on builds no drawing.
+  return BoneWorld(bone).origin;
+}
+
+Placement SkeletonAnimation::BoneWorld(int bone) const {
+  const int parent = data_->bones[bone].parent;
+  return (parent >= 0 ? BoneWorld(parent) : RootPlacement()).Then(BoneLocal(bone));
+}
+
+Placement SkeletonAnimation::RootPlacement() const {
+  const Transform& t = transform();
+  const Vec3 scale = t.lossyScale();
+  return Placement::Of(t.position().xy(), t.rotation(), {scale.x * (flipX ? -1.0f : 1.0f), scale.y});
+}
+
+Placement SkeletonAnimation::BoneLocal(int bone) const {
+  const BoneState& b = bones_[bone];
+  return Placement::Of(b.position, b.rotation, b.scale);
 }
 
 // The local pose of every bone: setup pose plus what the tracks key, with
@@ -103,14 +121,11 @@ void SkeletonAnimation::ResolveSprites(RenderSystem& system) {
 bool SkeletonAnimation::Prepare(const Camera::Projection& view, RenderSystem& system) {
   if (!state_) Setup();
   ResolveSprites(system);
-  const Transform& t = transform();
-  const Vec3 scale = t.lossyScale();
-  const Placement root = Placement::Of(t.position().xy(), t.rotation(), {scale.x * (flipX ? -1.0f : 1.0f), scale.y});
+  const Placement root = RootPlacement();
   for (size_t i = 0; i < bones_.size(); ++i) {
-    BoneState& b = bones_[i];
     const int parent = data_->bones[i].parent;
     const Placement& base = parent >= 0 ? bones_[parent].world : root;
-    b.world = base.Then(Placement::Of(b.position, b.rotation, b.scale));
+    bones_[i].world = base.Then(BoneLocal(static_cast<int>(i)));
   }
   bool any = false;
   for (size_t i = 0; i < slots_.size(); ++i) {

@@ -68,6 +68,11 @@ class SkeletonAnimation : public Renderer {
   bool Setup();
   void Pose();
   void ResolveSprites(RenderSystem& system);
+  // The entity's placement, mirrored by flipX, that the root bone hangs from.
+  Placement RootPlacement() const;
+  Placement BoneLocal(int bone) const;
+  // Chained from the root as a drawing places it.
+  Placement BoneWorld(int bone) const;
 
   const RigData* data_ = nullptr;
   std::unique_ptr<AnimationState> state_;

@@ -19,10 +19,12 @@ MaterialProperties::Entry& MaterialProperties::Slot(std::string_view name) {
 
 void MaterialProperties::SetFloat(std::string_view name, float value) {
   Slot(name).color = {value, value, value, 1};
+  FollowFlash();
 }
 
 void MaterialProperties::SetColor(std::string_view name, Color value) {
   Slot(name).color = value;
+  FollowFlash();
 }
 
 float MaterialProperties::GetFloat(std::string_view name, float fallback) const {
@@ -35,14 +37,13 @@ Color MaterialProperties::GetColor(std::string_view name, Color fallback) const 
   return e ? e->color : fallback;
 }
 
-MaterialProperties::Flash MaterialProperties::HitFlash() const {
-  Flash flash;
+void MaterialProperties::FollowFlash() {
+  flash_ = {};
   for (const char* name : {"_Color6", "_Black"}) {
     const Color c = GetColor(name, Color::Black());
     const float amount = std::min(1.0f, std::max({c.r, c.g, c.b}));
-    if (amount > flash.amount) flash = {{c.r / amount, c.g / amount, c.b / amount, 1}, amount};
+    if (amount > flash_.amount) flash_ = {{c.r / amount, c.g / amount, c.b / amount, 1}, amount};
   }
-  return flash;
 }
 
 }  // namespace engine

@@ -28,8 +28,12 @@ class MaterialProperties {
     Color color;
     float amount = 0;
   };
-  Flash HitFlash() const;
-  void Clear() { entries_.clear(); }
+  // Kept up to date as the colours are set: every drawn sprite asks for it each frame.
+  Flash HitFlash() const { return flash_; }
+  void Clear() {
+    entries_.clear();
+    flash_ = {};
+  }
 
  private:
   struct Entry {
@@ -38,8 +42,10 @@ class MaterialProperties {
   };
   const Entry* Find(std::string_view name) const;
   Entry& Slot(std::string_view name);
+  void FollowFlash();
 
   std::vector<Entry> entries_;
+  Flash flash_;
 };
 
 }  // namespace engine

@@ -48,24 +48,24 @@ bool ParticleSystem::Prepare(const Camera::Projection& view, RenderSystem& syste
     sprite_ = atlas->Find(fx->sprite);
     spriteGeneration_ = system.atlasGeneration();
   }
-  const SDL_Point page = system.AtlasPageSize(sprite_.page);
+  const SpriteQuadBuilder quad(sprite_, system.AtlasPageSize(sprite_.page));
+  if (!quad.drawable()) return false;
   const Vec2 origin = fx->worldSpace ? Vec2{} : transform().position().xy();
+  // One tight pass over the particles: those off the screen are passed over
+  // on a bound of their centre and size, the rest written as quads.
   SDL_Vertex corners[4];
   for (const auto& p : emitter_.particles()) {
     const float size = emitter_.SizeOf(p);
-    const Placement at = Placement::Of(origin + p.position, p.rotation, {1, 1});
-    if (BuildSpriteQuad(sprite_, page, {size, size}, at, emitter_.ColorOf(p), view, corners))
+    const Vec2 at = origin + p.position;
+    if (!quad.MayShow(at, {size, size}, {1, 1}, view)) continue;
+    if (quad.Build({size, size}, Placement::Of(at, p.rotation, {1, 1}), emitter_.ColorOf(p), view, corners))
       quads_.insert(quads_.end(), std::begin(corners), std::end(corners));
   }
   return !quads_.empty();
 }
 
 void ParticleSystem::Emit(SpriteBatch& batch, RenderSystem&) {
-  const TextureKey key{TextureKey::Source::AtlasPage, sprite_.page};
-  for (size_t i = 0; i + 3 < quads_.size(); i += 4) {
-    const SDL_Vertex quad[4] = {quads_[i], quads_[i + 1], quads_[i + 2], quads_[i + 3]};
-    batch.AddQuad(key, quad);
-  }
+  batch.AddQuads({TextureKey::Source::AtlasPage, sprite_.page}, quads_.data(), static_cast<int>(quads_.size() / 4));
 }
 
 void FieldCodec<ParticleEffectName>::Read(const Json& j, ParticleEffectName& out, BindContext& ctx) {

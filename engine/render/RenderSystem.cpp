@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Entity.h"
@@ -46,6 +47,31 @@ SDL_Texture* WhiteSilhouette(SDL_Surface* pixels, SDL_Renderer* renderer) {
   return texture;
 }
 
+// Sorting layers, then orders in layer, as one unsigned number in the same order.
+uint64_t LayerAndOrderKey(int layer, int order) {
+  return static_cast<uint64_t>(static_cast<uint32_t>(layer) ^ 0x8000'0000u) << 32 |
+         (static_cast<uint32_t>(order) ^ 0x8000'0000u);
+}
+
+// Higher up the screen is further away, so it is drawn first: the key grows
+// as the height falls. Negative zero counts as zero.
+uint32_t HeightKey(float height) {
+  const uint32_t bits = std::bit_cast<uint32_t>(height + 0.0f);
+  const uint32_t rising = bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
+  return ~rising;
+}
+
+// The renderers lie scattered through memory, and a big crowd's do not fit
+// the caches: the passes over them ask for each one some places ahead of its
+// turn (the lines a renderer reads first), so the frame does not wait on
+// every renderer in turn.
+constexpr size_t kAhead = 8;
+
+void FetchAhead(const Renderer* renderer) {
+  const char* at = reinterpret_cast<const char*>(renderer);
+  for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(World&) : batch_([this](TextureKey key) { return TextureOf(key); }) {}
@@ -58,6 +84,8 @@ void RenderSystem::SetRenderer(SDL_Renderer* renderer) {
   glyphs_.SetRenderer(renderer);
   renderer_ = renderer;
   stamp_ = {};
+  // A frame that went undrawn is not drawn later on another output.
+  framePending_ = false;
 }
 
 SDL_Point RenderSystem::outputSize() const {
@@ -148,32 +176,53 @@ void RenderSystem::RemoveRenderer(Renderer& renderer) {
 void RenderSystem::RemoveFlash(ScreenFlash& flash) { std::erase(flashes_, &flash); }
 
 void RenderSystem::CollectVisible(const Camera::Projection& view) {
-  for (Renderer* r : renderers_) {
+  drawKeys_.clear();
+  // Each renderer is fetched some places ahead of its turn, and its entity
+  // (which holds its transform) a little later.
+  const size_t count = renderers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * kAhead < count) FetchAhead(renderers_[i + 2 * kAhead]);
+    if (i + kAhead < count) __builtin_prefetch(&renderers_[i + kAhead]->entity().transform());
+    Renderer* r = renderers_[i];
     if (!r->Prepare(view, *this)) {
       ++stats_.culled;
       continue;
     }
-    r->sortHeight_ = r->sortByHeight ? r->transform().position().y : 0;
-    drawList_.push_back(r);
+    const float height = r->sortByHeight ? r->transform().position().y : 0;
+    drawKeys_.push_back({LayerAndOrderKey(r->sortingLayer.index, r->sortingOrder), HeightKey(height), r->sequence_, r});
   }
-  std::sort(drawList_.begin(), drawList_.end(), [](const Renderer* a, const Renderer* b) {
-    if (a->sortingLayer.index != b->sortingLayer.index) return a->sortingLayer.index < b->sortingLayer.index;
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    // Higher up the screen is further away, so it is drawn first.
-    if (a->sortHeight_ != b->sortHeight_) return a->sortHeight_ > b->sortHeight_;
-    return a->sequence_ < b->sequence_;
+  std::sort(drawKeys_.begin(), drawKeys_.end(), [](const DrawKey& a, const DrawKey& b) {
+    if (a.layerAndOrder != b.layerAndOrder) return a.layerAndOrder < b.layerAndOrder;
+    if (a.height != b.height) return a.height < b.height;
+    return a.sequence < b.sequence;
   });
-  for (size_t i = 0; i < drawList_.size(); ++i) drawList_[i]->drawIndex_ = static_cast<int>(i);
+  drawList_.resize(drawKeys_.size());
+  for (size_t i = 0; i < drawKeys_.size(); ++i) {
+    drawList_[i] = drawKeys_[i].renderer;
+    drawList_[i]->drawIndex_ = static_cast<int>(i);
+  }
   stats_.renderersDrawn = static_cast<int>(drawList_.size());
 }
 
-const std::vector<Renderer*>& RenderSystem::drawList() const {
+void RenderSystem::BuildPendingFrame() {
+  if (!framePending_) return;
+  framePending_ = false;
+  BuildFrame();
+}
+
+const std::vector<Renderer*>& RenderSystem::drawList() {
+  BuildPendingFrame();
   if (drawListHoles_) {
     std::erase(drawList_, nullptr);
     for (size_t i = 0; i < drawList_.size(); ++i) drawList_[i]->drawIndex_ = static_cast<int>(i);
     drawListHoles_ = false;
   }
   return drawList_;
+}
+
+const RenderSystem::Stats& RenderSystem::stats() {
+  BuildPendingFrame();
+  return stats_;
 }
 
 void RenderSystem::DrawBackground(const Camera& camera, const Camera::Projection& view) {
@@ -200,6 +249,11 @@ void RenderSystem::Render() {
   stats_ = {};
   drawList_.clear();
   drawListHoles_ = false;
+  framePending_ = !renderer_;
+  if (renderer_) BuildFrame();
+}
+
+void RenderSystem::BuildFrame() {
   Camera* camera = mainCamera();
   if (!camera) return;
   FollowAtlasChanges();
@@ -213,8 +267,10 @@ void RenderSystem::Render() {
                         static_cast<int>(std::lround(view.view.w)), static_cast<int>(std::lround(view.view.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
   }
-  for (Renderer* r : drawList_)
-    if (r) r->Emit(batch_, *this);
+  for (size_t i = 0; i < drawList_.size(); ++i) {
+    if (i + kAhead < drawList_.size() && drawList_[i + kAhead]) FetchAhead(drawList_[i + kAhead]);
+    if (Renderer* r = drawList_[i]) r->Emit(batch_, *this);
+  }
   batch_.Flush();
   if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
   DrawScreenFlashes();

@@ -19,9 +19,10 @@ class SpriteAtlas;
 
 // Draws the world through the main camera each frame: the enabled renderers
 // inside the view, back to front, in as few geometry calls as their textures
-// allow, then any screen flash over everything. Without an SDL renderer (tests
-// without video) the frame is still prepared, sorted and batched, so the draw
-// list and the counters can be inspected.
+// allow, then any screen flash over everything. Without an SDL renderer (the
+// headless game, tests without video) nothing is drawn, so nothing is built
+// either, until the draw list or the counters are read: then that frame is
+// prepared, sorted and batched as it would have been drawn.
 class RenderSystem : public WorldSystem {
  public:
   struct Stats {
@@ -54,8 +55,8 @@ class RenderSystem : public WorldSystem {
   Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
 
   // What the last frame drew, back to front.
-  const std::vector<Renderer*>& drawList() const;
-  const Stats& stats() const { return stats_; }
+  const std::vector<Renderer*>& drawList();
+  const Stats& stats();
 
  private:
   friend class Camera;
@@ -72,6 +73,8 @@ class RenderSystem : public WorldSystem {
   void BuildFlashPages();
   void ReleaseFlashPages();
   SDL_Texture* TextureOf(TextureKey key);
+  void BuildFrame();
+  void BuildPendingFrame();
   void CollectVisible(const Camera::Projection& view);
   void DrawBackground(const Camera& camera, const Camera::Projection& view);
   void DrawScreenFlashes();
@@ -96,8 +99,18 @@ class RenderSystem : public WorldSystem {
   std::vector<Renderer*> renderers_;
   std::vector<ScreenFlash*> flashes_;
   uint64_t nextSequence_ = 1;
-  mutable std::vector<Renderer*> drawList_;
-  mutable bool drawListHoles_ = false;  // renderers removed since it was made
+  // Where a visible renderer falls in the drawing order, packed so the sort
+  // compares plain numbers side by side instead of reaching into renderers.
+  struct DrawKey {
+    uint64_t layerAndOrder;
+    uint32_t height;
+    uint64_t sequence;
+    Renderer* renderer;
+  };
+  std::vector<DrawKey> drawKeys_;
+  std::vector<Renderer*> drawList_;
+  bool drawListHoles_ = false;  // renderers removed since it was made
+  bool framePending_ = false;   // a frame went by with no output to draw on
   SpriteBatch batch_;
   Stats stats_;
 };

@@ -37,7 +37,6 @@ class Renderer : public Component {
   uint64_t sequence_ = 0;
   int systemIndex_ = -1;  // place in the render system's list
   int drawIndex_ = -1;    // place in the last frame's draw list
-  float sortHeight_ = 0;
 };
 
 }  // namespace engine

@@ -10,13 +10,20 @@ void SpriteBatch::Begin(SDL_Renderer* renderer) {
   quads_ = 0;
 }
 
-void SpriteBatch::AddQuad(TextureKey texture, const SDL_Vertex (&corners)[4]) {
+void SpriteBatch::AddQuads(TextureKey texture, const SDL_Vertex* corners, int count) {
+  if (count <= 0) return;
   if (!vertices_.empty() && !(texture == current_)) Flush();
   current_ = texture;
   const int first = static_cast<int>(vertices_.size());
-  vertices_.insert(vertices_.end(), corners, corners + 4);
-  indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-  ++quads_;
+  vertices_.insert(vertices_.end(), corners, corners + 4 * count);
+  const size_t at = indices_.size();
+  indices_.resize(at + 6 * static_cast<size_t>(count));
+  int* index = indices_.data() + at;
+  for (int quad = first; quad < first + 4 * count; quad += 4, index += 6) {
+    index[0] = quad, index[1] = quad + 1, index[2] = quad + 2;
+    index[3] = quad, index[4] = quad + 2, index[5] = quad + 3;
+  }
+  quads_ += count;
 }
 
 void SpriteBatch::Flush() {

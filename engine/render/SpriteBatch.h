@@ -36,7 +36,9 @@ class SpriteBatch {
   // Starts a frame on `renderer` (null: the runs are counted but not drawn).
   void Begin(SDL_Renderer* renderer);
   // Corners in order around the quad.
-  void AddQuad(TextureKey texture, const SDL_Vertex (&corners)[4]);
+  void AddQuad(TextureKey texture, const SDL_Vertex (&corners)[4]) { AddQuads(texture, corners, 1); }
+  // `count` quads on one texture, four corners each, in order around each quad.
+  void AddQuads(TextureKey texture, const SDL_Vertex* corners, int count);
   // Submits the pending run.
   void Flush();
 

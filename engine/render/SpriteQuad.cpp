@@ -47,23 +47,36 @@ void CutToView(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex (&corners)
 
 }  // namespace
 
-bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placement& placement, Color tint,
-                     const Camera::Projection& view, SDL_Vertex (&corners)[4]) {
-  if (s.source.w <= 0 || s.source.h <= 0 || page.x <= 0 || page.y <= 0) return false;
-  // Corners about the pivot, which is measured from the art's top-left corner.
-  const float left = -s.pivot.x * drawn.x, right = (1 - s.pivot.x) * drawn.x;
-  const float top = s.pivot.y * drawn.y, bottom = -(1 - s.pivot.y) * drawn.y;
-  const Vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-
+SpriteQuadBuilder::SpriteQuadBuilder(const Sprite& s, SDL_Point page) : pivot_(s.pivot), art_(s.source) {
+  drawable_ = s.source.w > 0 && s.source.h > 0 && page.x > 0 && page.y > 0;
+  if (!drawable_) return;
   const float u0 = static_cast<float>(s.source.x) / page.x, u1 = static_cast<float>(s.source.x + s.source.w) / page.x;
   const float v0 = static_cast<float>(s.source.y) / page.y, v1 = static_cast<float>(s.source.y + s.source.h) / page.y;
-  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  uv_[0] = {u0, v0}, uv_[1] = {u1, v0}, uv_[2] = {u1, v1}, uv_[3] = {u0, v1};
+  const SDL_Rect& m = s.mirroredSource;
+  hasMirroredCopy_ = m.w == s.source.w && m.h == s.source.h;
+  if (hasMirroredCopy_) {
+    const float mu0 = static_cast<float>(m.x) / page.x, mu1 = static_cast<float>(m.x + m.w) / page.x;
+    const float mv0 = static_cast<float>(m.y) / page.y, mv1 = static_cast<float>(m.y + m.h) / page.y;
+    mirroredUv_[0] = {mu0, mv0}, mirroredUv_[1] = {mu1, mv0}, mirroredUv_[2] = {mu1, mv1}, mirroredUv_[3] = {mu0, mv1};
+  }
+  reachX_ = std::max(std::abs(s.pivot.x), std::abs(1 - s.pivot.x));
+  reachY_ = std::max(std::abs(s.pivot.y), std::abs(1 - s.pivot.y));
+}
+
+bool SpriteQuadBuilder::Build(Vec2 drawn, const Placement& placement, Color tint, const Camera::Projection& view,
+                              SDL_Vertex (&corners)[4]) const {
+  if (!drawable_) return false;
+  // Corners about the pivot, which is measured from the art's top-left corner.
+  const float left = -pivot_.x * drawn.x, right = (1 - pivot_.x) * drawn.x;
+  const float top = pivot_.y * drawn.y, bottom = -(1 - pivot_.y) * drawn.y;
+  const Vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
   const SDL_Color color = ToSdlColor(tint);
 
   float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
   for (int i = 0; i < 4; ++i) {
     const Vec2 screen = view.ToScreen(placement.Apply(local[i]));
-    corners[i] = {{screen.x, screen.y}, color, uv[i]};
+    corners[i] = {{screen.x, screen.y}, color, uv_[i]};
     minX = std::min(minX, screen.x), maxX = std::max(maxX, screen.x);
     minY = std::min(minY, screen.y), maxY = std::max(maxY, screen.y);
   }
@@ -76,17 +89,17 @@ bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placemen
   if ((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x) < 0) {
     std::swap(corners[0], corners[1]);
     std::swap(corners[2], corners[3]);
-    const SDL_Rect& m = s.mirroredSource;
-    if (m.w == s.source.w && m.h == s.source.h) {
-      const float mu0 = static_cast<float>(m.x) / page.x, mu1 = static_cast<float>(m.x + m.w) / page.x;
-      const float mv0 = static_cast<float>(m.y) / page.y, mv1 = static_cast<float>(m.y + m.h) / page.y;
-      const SDL_FPoint mirrored[4] = {{mu0, mv0}, {mu1, mv0}, {mu1, mv1}, {mu0, mv1}};
-      for (int i = 0; i < 4; ++i) corners[i].tex_coord = mirrored[i];
-    }
+    if (hasMirroredCopy_)
+      for (int i = 0; i < 4; ++i) corners[i].tex_coord = mirroredUv_[i];
   }
-  CutToView(view.view, s.source, corners);
+  CutToView(view.view, art_, corners);
   return maxX >= view.view.x && minX <= view.view.x + view.view.w && maxY >= view.view.y &&
          minY <= view.view.y + view.view.h;
+}
+
+bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placement& placement, Color tint,
+                     const Camera::Projection& view, SDL_Vertex (&corners)[4]) {
+  return SpriteQuadBuilder(s, page).Build(drawn, placement, tint, view, corners);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL2/SDL_render.h>
 
+#include <cmath>
+
 #include "engine/core/Vector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -29,9 +31,44 @@ struct Placement {
   }
 };
 
-// The four screen corners of `sprite` drawn at `drawnSize` world units about
-// its pivot, placed by `placement`, tinted by `tint`; true when any of it lies
-// inside the view.
+// Builds the screen quads of one sprite of an atlas page. What depends on
+// the sprite alone (its texture points, its reach about the pivot) is worked
+// out once, so a particle effect drawing thousands of one sprite pays it once.
+class SpriteQuadBuilder {
+ public:
+  SpriteQuadBuilder(const Sprite& sprite, SDL_Point pageSize);
+
+  // False for a sprite with no pixels or no page: nothing of it is drawn.
+  bool drawable() const { return drawable_; }
+  // A cheap, generous test made before the quad is built: false only when a
+  // sprite drawn at `drawnSize` units, scaled by `scale` and turned any way
+  // about `position`, lies wholly outside the view.
+  bool MayShow(Vec2 position, Vec2 drawnSize, Vec2 scale, const Camera::Projection& view) const {
+    const float reach = (reachX_ * std::abs(drawnSize.x * scale.x) + reachY_ * std::abs(drawnSize.y * scale.y)) *
+                            view.pixelsPerUnit +
+                        1;
+    const Vec2 at = view.ToScreen(position);
+    return at.x + reach >= view.view.x && at.x - reach <= view.view.x + view.view.w && at.y + reach >= view.view.y &&
+           at.y - reach <= view.view.y + view.view.h;
+  }
+  // The four screen corners of the sprite drawn at `drawnSize` world units
+  // about its pivot, placed by `placement`, tinted by `tint`; true when any
+  // of it lies inside the view.
+  bool Build(Vec2 drawnSize, const Placement& placement, Color tint, const Camera::Projection& view,
+             SDL_Vertex (&corners)[4]) const;
+
+ private:
+  Vec2 pivot_;
+  SDL_Rect art_;
+  bool drawable_ = false;
+  SDL_FPoint uv_[4]{};
+  SDL_FPoint mirroredUv_[4]{};
+  bool hasMirroredCopy_ = false;
+  // The farthest the art reaches from its pivot, as a fraction of its size.
+  float reachX_ = 0, reachY_ = 0;
+};
+
+// One quad of `sprite` as SpriteQuadBuilder::Build makes it.
 bool BuildSpriteQuad(const Sprite& sprite, SDL_Point pageSize, Vec2 drawnSize, const Placement& placement,
                      Color tint, const Camera::Projection& view, SDL_Vertex (&corners)[4]);
 

@@ -34,9 +34,13 @@ bool SpriteRenderer::Prepare(const Camera::Projection& view, RenderSystem& syste
   const Sprite& s = resolved(system);
   const Vec2 drawn = size.x != 0 || size.y != 0 ? size : s.size;
   const Transform& t = transform();
+  const Vec2 position = t.position().xy();
   const Vec3 scale = t.lossyScale();
-  const Placement at = Placement::Of(t.position().xy(), t.rotation(), {scale.x * (flipX ? -1.0f : 1.0f), scale.y});
-  return BuildSpriteQuad(s, system.AtlasPageSize(s.page), drawn, at, color, view, corners_);
+  const SpriteQuadBuilder quad(s, system.AtlasPageSize(s.page));
+  // Most of a big crowd is off the screen: it is turned away before its corners are worked out.
+  if (!quad.drawable() || !quad.MayShow(position, drawn, scale.xy(), view)) return false;
+  const Placement at = Placement::Of(position, t.rotation(), {scale.x * (flipX ? -1.0f : 1.0f), scale.y});
+  return quad.Build(drawn, at, color, view, corners_);
 }
 
 void SpriteRenderer::Emit(SpriteBatch& batch, RenderSystem&) {

@@ -11,7 +11,7 @@ namespace {
 
 using RenderSystemScene = testing::RenderScene;
 
-std::vector<std::string> DrawnNames(const RenderSystem& system) {
+std::vector<std::string> DrawnNames(RenderSystem& system) {
   std::vector<std::string> names;
   for (const Renderer* r : system.drawList()) names.push_back(r->entity().name());
   return names;
@@ -24,16 +24,18 @@ TEST_F(RenderSystemScene, DrawOrderIsLayerThenOrderThenHeightThenEnabling) {
   };
   named(AddSprite("red", {0, 0}, "Effects"), "effect");
   named(AddSprite("red", {0, 0}, "Characters", 1), "character order 1");
+  named(AddSprite("red", {0, 0}, "Characters", -1), "character order -1");
   named(AddSprite("red", {0, 0}, "Floor"), "floor");
   named(AddSprite("red", {0, 0}, "Characters"), "character first");
   named(AddSprite("red", {0, 0}, "Characters"), "character second");
   named(AddSprite("red", {0, 2}, "Foreground"), "high")->sortByHeight = true;
   named(AddSprite("red", {0, -2}, "Foreground"), "low")->sortByHeight = true;
+  named(AddSprite("red", {0, -0.5f}, "Foreground"), "below middle")->sortByHeight = true;
   named(AddSprite("red", {0, 1}, "Foreground"), "middle")->sortByHeight = true;
   Draw();
   EXPECT_EQ(DrawnNames(system()),
-            (std::vector<std::string>{"floor", "character first", "character second", "character order 1", "effect",
-                                      "high", "middle", "low"}));
+            (std::vector<std::string>{"floor", "character order -1", "character first", "character second",
+                                      "character order 1", "effect", "high", "middle", "below middle", "low"}));
 }
 
 TEST_F(RenderSystemScene, HeightSortFollowsCharactersAsTheyMove) {
@@ -131,6 +133,25 @@ TEST_F(RenderSystemScene, ScreenFlashCoversEverythingWithItsAlpha) {
   flash->alpha = 0;
   Draw();
   EXPECT_TRUE(testing::Near(PixelAt({0, 0}), kRed));
+}
+
+// Counts how often the render system readies it.
+class PreparedCount : public Renderer {
+ public:
+  int prepared = 0;
+  bool Prepare(const Camera::Projection&, RenderSystem&) override { return ++prepared, true; }
+  void Emit(SpriteBatch&, RenderSystem&) override {}
+};
+
+TEST_F(RenderSystemScene, WithoutARendererNothingIsBuiltUntilTheFrameIsRead) {
+  system().SetRenderer(nullptr);
+  auto* counted = world.CreateEntity("counted")->AddComponent<PreparedCount>();
+  world.Frame(1.0 / 60);
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(counted->prepared, 0);
+  EXPECT_EQ(system().drawList().size(), 1u);
+  EXPECT_EQ(system().stats().renderersDrawn, 1);
+  EXPECT_EQ(counted->prepared, 1);  // the last frame alone, once
 }
 
 TEST_F(RenderSystemScene, WithoutARendererTheFrameIsStillSortedAndBatched) {
