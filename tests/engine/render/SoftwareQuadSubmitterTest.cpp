@@ -27,6 +27,7 @@ struct QuadCase {
   SDL_Color colour = kWhite;
   SDL_Color firstCornerColour = kWhite;  // differs for a shaded quad
   bool shaded = false;
+  int firstCorner = 0;  // which corner, clockwise from the top left, the quad starts at
 };
 
 // The quads of a battle in the forms SDL's software renderer treats apart:
@@ -57,6 +58,8 @@ std::vector<QuadCase> BattleQuads() {
       {.name = "upright band", .textured = false, .centre = {80, 220}, .halfSize = {60, 4}, .colour = {200, 40, 40, 150}},
       {.name = "shaded band", .textured = false, .centre = {200, 220}, .halfSize = {50, 6},
        .colour = {200, 40, 40, 150}, .firstCornerColour = {40, 40, 200, 250}, .shaded = true},
+      {.name = "upright band from its bottom left", .textured = false, .centre = {80, 235}, .halfSize = {60, 4},
+       .colour = {20, 30, 50, 150}, .firstCornerColour = {20, 30, 50, 150}, .firstCorner = 3},
       {.name = "opaque turned band", .textured = false, .centre = {140, 250}, .halfSize = {50, 5}, .turn = -0.3f},
   };
 }
@@ -70,8 +73,9 @@ void CornersOf(const QuadCase& q, SDL_Vertex (&corners)[4]) {
   if (q.mirrorY) std::swap(v0, v1);
   const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   for (int i = 0; i < 4; ++i) {
-    const Vec2 p{q.centre.x + c * local[i].x - s * local[i].y, q.centre.y + s * local[i].x + c * local[i].y};
-    corners[i] = {{p.x, p.y}, q.shaded && i == 0 ? q.firstCornerColour : q.colour, q.textured ? uv[i] : SDL_FPoint{}};
+    const int k = (i + q.firstCorner) % 4;
+    const Vec2 p{q.centre.x + c * local[k].x - s * local[k].y, q.centre.y + s * local[k].x + c * local[k].y};
+    corners[i] = {{p.x, p.y}, q.shaded && i == 0 ? q.firstCornerColour : q.colour, q.textured ? uv[k] : SDL_FPoint{}};
   }
 }
 
