@@ -61,17 +61,12 @@ bool OneColour(const SDL_Vertex* quad) {
          same(quad[0].color, quad[3].color);
 }
 
-// Puts an upright quad's corners in the order SDL fills as a rectangle:
-// top left, top right, bottom right, bottom left. Taken from another corner
-// it fills two triangles instead, through a temporary surface.
-void CornersFromTopLeft(SDL_Vertex* quad) {
-  float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, quad[i].position.x), x1 = std::max(x1, quad[i].position.x);
-    y0 = std::min(y0, quad[i].position.y), y1 = std::max(y1, quad[i].position.y);
-  }
-  const SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-  for (int i = 0; i < 4; ++i) quad[i].position = corners[i];
+// Whether an upright quad starts at its top left corner, as those SDL fills
+// as rectangles do; from another corner it fills two triangles.
+bool StartsTopLeft(const SDL_Vertex* quad) {
+  for (int i = 1; i < 4; ++i)
+    if (quad[i].position.x < quad[0].position.x || quad[i].position.y < quad[0].position.y) return false;
+  return true;
 }
 
 // How SDL is to draw one quad, and from which texture.
@@ -131,11 +126,9 @@ void SoftwareQuadSubmitter::Submit(SDL_Renderer* renderer, SDL_Texture* texture,
         plan.texture = copies_.For(renderer, texture, BlitKind::Of(CopiedScaled(quad, textureSize), quad[0].color));
       else if (copied)
         plan.texture = texture;
-    } else if (white && (!upright || !OneColour(quad))) {
+    } else if (white && !(upright && OneColour(quad) && StartsTopLeft(quad))) {
       plan.texture = white;
       for (int i = 0; i < 4; ++i) quad[i].tex_coord = {0.5f, 0.5f};
-    } else {
-      CornersFromTopLeft(quad);
     }
     if (!plan.anyCopy) {
       if (partHasTexture && plan.texture != partTexture) {

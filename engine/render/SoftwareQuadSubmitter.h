@@ -18,11 +18,11 @@ namespace engine {
 //   through temporary surfaces: split along its other diagonal it is drawn
 //   as two triangles, which sample the same art;
 // - a blended untextured shape that SDL does not fill as a rectangle (a
-//   turned line, or an upright one whose corners start elsewhere than at the
-//   top left), filled through a temporary surface: one-colour upright
-//   rectangles are given their corners from the top left, and the rest are
-//   textured with a white pixel that their corners tint, which covers the
-//   same pixels in the same colour without one.
+//   turned line, a shaded band, or an upright one whose corners start
+//   elsewhere than at the top left, as the interface's do), filled as two
+//   triangles through a temporary surface: textured with a white pixel that
+//   its corners tint, it covers the same pixels in the same colour without
+//   one.
 // Triangles leave a texture's tint alone, so they join whichever copy the
 // rectangles round them use, and a run splits only where the kind changes.
 class SoftwareQuadSubmitter {
