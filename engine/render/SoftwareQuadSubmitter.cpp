@@ -1,7 +1,6 @@
 #include "engine/render/SoftwareQuadSubmitter.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
@@ -40,8 +39,10 @@ bool ArtRunsWithScreen(const SDL_Vertex* quad) {
   return true;
 }
 
-// Whether SDL scales the rectangle it copies for an upright quad: it takes
-// the quad's width and height in whole pixels, cut down, against the art's.
+// Whether SDL scales the rectangle it copies for an upright quad: it cuts
+// the quad's width and height down to whole pixels, and takes the art
+// between its edges cut down to whole pixels each. (One that comes out
+// empty is not drawn at all, whichever copy it is sent to.)
 bool CopiedScaled(const SDL_Vertex* quad, SDL_Point textureSize) {
   float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
   float u0 = quad[0].tex_coord.x, u1 = u0, v0 = quad[0].tex_coord.y, v1 = v0;
@@ -51,8 +52,9 @@ bool CopiedScaled(const SDL_Vertex* quad, SDL_Point textureSize) {
     u0 = std::min(u0, quad[i].tex_coord.x), u1 = std::max(u1, quad[i].tex_coord.x);
     v0 = std::min(v0, quad[i].tex_coord.y), v1 = std::max(v1, quad[i].tex_coord.y);
   }
-  return static_cast<int>(x1 - x0) != std::lround((u1 - u0) * textureSize.x) ||
-         static_cast<int>(y1 - y0) != std::lround((v1 - v0) * textureSize.y);
+  const auto pixel = [](float at, int size) { return static_cast<int>(at * size); };
+  return static_cast<int>(x1 - x0) != pixel(u1, textureSize.x) - pixel(u0, textureSize.x) ||
+         static_cast<int>(y1 - y0) != pixel(v1, textureSize.y) - pixel(v0, textureSize.y);
 }
 
 bool OneColour(const SDL_Vertex* quad) {

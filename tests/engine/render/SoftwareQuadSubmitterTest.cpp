@@ -28,6 +28,7 @@ struct QuadCase {
   SDL_Color firstCornerColour = kWhite;  // differs for a shaded quad
   bool shaded = false;
   int firstCorner = 0;  // which corner, clockwise from the top left, the quad starts at
+  float artTop = 0;     // where the art starts down its height: a sprite cut at the view's edge
 };
 
 // The quads of a battle in the forms SDL's software renderer treats apart:
@@ -47,6 +48,7 @@ std::vector<QuadCase> BattleQuads() {
       {.name = "copy a fraction wider", .centre = {100.5f, 270.2f}, .halfSize = {16.3f, 16.2f}},
       {.name = "copy a fraction narrower", .centre = {160.3f, 270.5f}, .halfSize = {15.9f, 16}},
       {.name = "copy scaled up", .centre = {220, 270}, .halfSize = {20, 20}},
+      {.name = "copy cut at its top", .centre = {280.3f, 200.6f}, .halfSize = {16, 7.2f}, .artTop = 17.6f / kArtSize},
       {.name = "turned", .centre = {40, 100}, .turn = 0.5f, .colour = tint},
       {.name = "upside down", .centre = {100, 100}, .turn = 3.14159265f},
       {.name = "mirrored", .centre = {160, 100}, .mirrorX = true, .colour = fade},
@@ -68,7 +70,7 @@ void CornersOf(const QuadCase& q, SDL_Vertex (&corners)[4]) {
   const float c = std::cos(q.turn), s = std::sin(q.turn);
   const Vec2 local[4] = {{-q.halfSize.x, -q.halfSize.y}, {q.halfSize.x, -q.halfSize.y}, {q.halfSize.x, q.halfSize.y},
                          {-q.halfSize.x, q.halfSize.y}};
-  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  float u0 = 0, u1 = 1, v0 = q.artTop, v1 = 1;
   if (q.mirrorX) std::swap(u0, u1);
   if (q.mirrorY) std::swap(v0, v1);
   const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
