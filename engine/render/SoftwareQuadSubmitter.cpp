@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareQuadSubmitter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -71,6 +72,21 @@ bool StartsTopLeft(const SDL_Vertex* quad) {
   return true;
 }
 
+// Gives an upright quad that SDL would fill as two triangles (its corners
+// start elsewhere than at its top left, as the interface's do) the corners
+// SDL fills as a rectangle, far faster: from the top left, on the whole
+// pixels its triangles start from, so the same pixels are filled.
+void FillAsRectangle(SDL_Vertex* quad) {
+  float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, quad[i].position.x), x1 = std::max(x1, quad[i].position.x);
+    y0 = std::min(y0, quad[i].position.y), y1 = std::max(y1, quad[i].position.y);
+  }
+  const auto edge = [](float at) { return std::floor(at); };
+  const SDL_FPoint corners[4] = {{edge(x0), edge(y0)}, {edge(x1), edge(y0)}, {edge(x1), edge(y1)}, {edge(x0), edge(y1)}};
+  for (int i = 0; i < 4; ++i) quad[i].position = corners[i];
+}
+
 // How SDL is to draw one quad, and from which texture.
 struct QuadPlan {
   // Triangles may come from any copy of the texture.
@@ -128,9 +144,11 @@ void SoftwareQuadSubmitter::Submit(SDL_Renderer* renderer, SDL_Texture* texture,
         plan.texture = copies_.For(renderer, texture, BlitKind::Of(CopiedScaled(quad, textureSize), quad[0].color));
       else if (copied)
         plan.texture = texture;
-    } else if (white && !(upright && OneColour(quad) && StartsTopLeft(quad))) {
+    } else if (white && !(upright && OneColour(quad))) {
       plan.texture = white;
       for (int i = 0; i < 4; ++i) quad[i].tex_coord = {0.5f, 0.5f};
+    } else if (!StartsTopLeft(quad)) {
+      FillAsRectangle(quad);
     }
     if (!plan.anyCopy) {
       if (partHasTexture && plan.texture != partTexture) {

@@ -17,12 +17,12 @@ namespace engine {
 // - an upright rectangle whose art runs mirrored or upside down, flipped
 //   through temporary surfaces: split along its other diagonal it is drawn
 //   as two triangles, which sample the same art;
-// - a blended untextured shape that SDL does not fill as a rectangle (a
-//   turned line, a shaded band, or an upright one whose corners start
-//   elsewhere than at the top left, as the interface's do), filled as two
-//   triangles through a temporary surface: textured with a white pixel that
-//   its corners tint, it covers the same pixels in the same colour without
-//   one.
+// - a blended untextured shape that SDL does not fill as a rectangle, filled
+//   as two triangles through a temporary surface: a turned line or a shaded
+//   band is textured with a white pixel that its corners tint, which covers
+//   the same pixels in the same colour without one; a one-colour upright
+//   rectangle whose corners start elsewhere than at its top left (the
+//   interface's bars) is given corners SDL fills as a rectangle.
 // Triangles leave a texture's tint alone, so they join whichever copy the
 // rectangles round them use, and a run splits only where the kind changes.
 class SoftwareQuadSubmitter {

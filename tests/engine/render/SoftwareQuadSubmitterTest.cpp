@@ -60,7 +60,7 @@ std::vector<QuadCase> BattleQuads() {
       {.name = "upright band", .textured = false, .centre = {80, 220}, .halfSize = {60, 4}, .colour = {200, 40, 40, 150}},
       {.name = "shaded band", .textured = false, .centre = {200, 220}, .halfSize = {50, 6},
        .colour = {200, 40, 40, 150}, .firstCornerColour = {40, 40, 200, 250}, .shaded = true},
-      {.name = "upright band from its bottom left", .textured = false, .centre = {80, 235}, .halfSize = {60, 4},
+      {.name = "upright band from its bottom left", .textured = false, .centre = {80.3f, 235.6f}, .halfSize = {60, 4.2f},
        .colour = {20, 30, 50, 150}, .firstCornerColour = {20, 30, 50, 150}, .firstCorner = 3},
       {.name = "opaque turned band", .textured = false, .centre = {140, 250}, .halfSize = {50, 5}, .turn = -0.3f},
   };
