@@ -84,6 +84,9 @@ constexpr int kMonstersPerGem = 4;
 // round the hero, and for every pool and list to grow past the peaks of
 // kills, effects and numbers that the load makes.
 constexpr int kWarmUpFrames = 1800;
+// Then two seconds of it drawn, as every kind of sprite, shot and effect
+// shows in turn.
+constexpr int kDrawnWarmUpFrames = 120;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -268,8 +271,13 @@ class Battle {
       Frame();
     }
     render.SetRenderer(renderer_);
-    // The first drawn frame makes the hit-flash pages for the renderer.
-    Frame();
+    // The draw settles too: the first drawn frames make the hit-flash pages
+    // for the renderer and what the renderer keeps on first use (glyphs,
+    // the software renderer's copies of the pages per kind of blit).
+    for (int i = 0; i < kDrawnWarmUpFrames; ++i) {
+      TopUp();
+      Frame();
+    }
   }
 
   // What one frame allocated: through operator new, and through SDL.

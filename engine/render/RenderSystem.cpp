@@ -81,6 +81,7 @@ RenderSystem::~RenderSystem() { ReleaseFlashPages(); }
 void RenderSystem::SetRenderer(SDL_Renderer* renderer) {
   if (renderer == renderer_) return;
   ReleaseFlashPages();
+  batch_.ReleaseTextures();
   glyphs_.SetRenderer(renderer);
   renderer_ = renderer;
   stamp_ = {};
@@ -105,6 +106,7 @@ void RenderSystem::FollowAtlasChanges() {
   if (now == stamp_) return;
   stamp_ = now;
   ++atlasGeneration_;
+  batch_.ReleaseTextures();
   pageSizes_.assign(now.pages, SDL_Point{0, 0});
   for (int page = 0; page < now.pages; ++page) {
     if (SDL_Surface* surface = atlas_->PageSurface(page))

@@ -4,6 +4,8 @@ namespace engine {
 
 void SpriteBatch::Begin(SDL_Renderer* renderer) {
   renderer_ = renderer;
+  SDL_RendererInfo info;
+  softwareRenderer_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   vertices_.clear();
   indices_.clear();
   geometryCalls_ = 0;
@@ -28,7 +30,9 @@ void SpriteBatch::AddQuads(TextureKey texture, const SDL_Vertex* corners, int co
 
 void SpriteBatch::Flush() {
   if (vertices_.empty()) return;
-  if (renderer_) {
+  if (renderer_ && softwareRenderer_) {
+    software_.Submit(renderer_, lookup_(current_), current_.pixelsHoldStill(), vertices_);
+  } else if (renderer_) {
     SDL_RenderGeometry(renderer_, lookup_(current_), vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/render/SoftwareQuadSubmitter.h"
 
 namespace engine {
 
@@ -23,10 +24,15 @@ struct TextureKey {
   Source source = Source::None;
   int page = 0;
   constexpr bool operator==(const TextureKey&) const = default;
+  // Atlas and flash pages keep their pixels while the atlas stands; glyph
+  // pages gain glyphs as text needs them.
+  constexpr bool pixelsHoldStill() const { return source == Source::AtlasPage || source == Source::FlashPage; }
 };
 
 // Collects quads into vertex and index lists kept from frame to frame and
-// submits each run of quads on the same texture with one SDL_RenderGeometry.
+// submits each run of quads on the same texture with one SDL_RenderGeometry;
+// on SDL's software renderer a run goes in the forms it draws without
+// allocating (SoftwareQuadSubmitter).
 class SpriteBatch {
  public:
   using TextureLookup = std::function<SDL_Texture*(TextureKey)>;
@@ -41,6 +47,9 @@ class SpriteBatch {
   void AddQuads(TextureKey texture, const SDL_Vertex* corners, int count);
   // Submits the pending run.
   void Flush();
+  // Destroys what was made on the renderer for drawing (copies of the
+  // textures): call when the textures change and before the renderer goes.
+  void ReleaseTextures() { software_.Release(); }
 
   int geometryCalls() const { return geometryCalls_; }
   int quads() const { return quads_; }
@@ -48,6 +57,8 @@ class SpriteBatch {
  private:
   TextureLookup lookup_;
   SDL_Renderer* renderer_ = nullptr;
+  bool softwareRenderer_ = false;
+  SoftwareQuadSubmitter software_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   TextureKey current_;

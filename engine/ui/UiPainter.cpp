@@ -10,6 +10,19 @@ namespace engine {
 namespace {
 Uint8 SdlChannel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 SDL_Color ToSdl(Color c) { return {SdlChannel(c.r), SdlChannel(c.g), SdlChannel(c.b), SdlChannel(c.a)}; }
+
+// Whether the mesh is quads alone, each two triangles from its first corner.
+bool MadeOfQuads(const UiMesh& mesh) {
+  if (mesh.vertices.size() % 4 != 0 || mesh.indices.size() != mesh.vertices.size() / 4 * 6) return false;
+  for (size_t q = 0; q * 6 < mesh.indices.size(); ++q) {
+    const int first = static_cast<int>(q * 4);
+    const int* i = &mesh.indices[q * 6];
+    if (i[0] != first || i[1] != first + 1 || i[2] != first + 2 || i[3] != first || i[4] != first + 2 ||
+        i[5] != first + 3)
+      return false;
+  }
+  return true;
+}
 }  // namespace
 
 UiPainter::UiPainter(SDL_Renderer* renderer, const SpriteAtlas* atlas, UiFonts& fonts)
@@ -17,6 +30,8 @@ UiPainter::UiPainter(SDL_Renderer* renderer, const SpriteAtlas* atlas, UiFonts& 
       boldGlyphs_(fonts.path(true)) {
   regularGlyphs_.SetRenderer(renderer);
   boldGlyphs_.SetRenderer(renderer);
+  SDL_RendererInfo info;
+  softwareRenderer_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 UiPainter::~UiPainter() {
@@ -80,6 +95,9 @@ void UiPainter::DrawMesh(const UiMesh& mesh, SDL_Texture* texture) {
     const Vec2 p = ToOutput(v.position);
     vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
   }
+  // The interface's textures are taken as they stand: labels and glyph
+  // pages change, and copies of the atlas pages are the world's to make.
+  if (softwareRenderer_ && MadeOfQuads(mesh)) return software_.Submit(renderer_, texture, false, vertices_);
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
                      static_cast<int>(mesh.indices.size()));
 }

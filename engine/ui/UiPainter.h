@@ -7,6 +7,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/render/SoftwareQuadSubmitter.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiRect.h"
 
@@ -68,6 +69,9 @@ class UiPainter {
   const Canvas* canvas_ = nullptr;
   Vec2 outputPerScreen_{1, 1};
   std::vector<SDL_Vertex> vertices_;
+  // Quads go to SDL's software renderer in forms it draws without allocating.
+  bool softwareRenderer_ = false;
+  SoftwareQuadSubmitter software_;
   UiMesh quad_;
   std::unordered_map<const void*, SDL_Texture*> textTextures_;
   GlyphCache regularGlyphs_;
