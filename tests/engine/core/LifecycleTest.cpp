@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,46 @@ TEST_F(Lifecycle, HooksInheritedFromAMiddleTypeAreCalled) {
   world.Frame(0.02);
   world.Frame(0.02);
   EXPECT_EQ(heir->updates, 2);
+}
+
+// Each frame hook calls the live parts that take it in the order they became
+// live; one enabled during a pass waits for the next, one disabled is skipped.
+TEST_F(Lifecycle, EachFrameHookCallsItsPartsInTheOrderTheyBecameLive) {
+  struct Logged : Component {
+    explicit Logged(std::string n) : name(std::move(n)) {}
+    void Update() override {
+      g_calls.push_back(name + ".Update");
+      if (onUpdate) onUpdate();
+    }
+    std::string name;
+    std::function<void()> onUpdate;
+  };
+  struct LateOnly : Component {
+    void LateUpdate() override { g_calls.push_back("late"); }
+  };
+  Entity* e = world.CreateEntity("crowd");
+  auto* a = e->AddComponent<Logged>("a");
+  auto* b = e->AddComponent<Logged>("b");
+  e->AddComponent<LateOnly>();
+  auto* c = e->AddComponent<Logged>("c");
+  world.Frame(0.001);
+  EXPECT_EQ(g_calls, (Calls{"a.Update", "b.Update", "c.Update", "late"}));
+
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  b->onUpdate = [&] {
+    c->SetEnabled(false);
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+  };
+  g_calls.clear();
+  world.Frame(0.001);
+  EXPECT_EQ(g_calls, (Calls{"b.Update", "late"}));
+  b->onUpdate = nullptr;
+  c->SetEnabled(true);
+  g_calls.clear();
+  world.Frame(0.001);
+  EXPECT_EQ(g_calls, (Calls{"b.Update", "a.Update", "c.Update", "late"}));
 }
 
 }  // namespace
