@@ -119,6 +119,34 @@ TEST_F(Lifecycle, FindsByTagAndByComponentType) {
   EXPECT_EQ(world.FindWithTag("Enemy"), nullptr);
 }
 
+// Parts found by type: through a base, through a second base that sits at
+// another address in the object, and not at all; the same answers every
+// time, and for every entity.
+TEST_F(Lifecycle, FindsPartsByTheirTypeOrAnyOfTheirBases) {
+  struct Wounded {
+    virtual ~Wounded() = default;
+    int hp = 3;
+  };
+  struct Monster : Component, Wounded {};
+  struct Boss : Monster {};
+  struct Shield : Component {};
+  for (int round = 0; round < 2; ++round) {
+    Entity* e = world.CreateEntity("monster");
+    e->AddComponent<Shield>();
+    auto* boss = e->AddComponent<Boss>();
+    EXPECT_EQ(e->GetComponent<Monster>(), boss);
+    EXPECT_EQ(e->GetComponent<Wounded>(), static_cast<Wounded*>(boss));
+    EXPECT_EQ(e->GetComponent<Wounded>()->hp, 3);
+    EXPECT_EQ(e->GetComponent<Recorder>(), nullptr);
+    std::vector<Component*> all;
+    e->GetComponents(all);
+    EXPECT_EQ(all.size(), 2u);
+    Entity* plain = world.CreateEntity("crate");
+    plain->AddComponent<Shield>();
+    EXPECT_EQ(plain->GetComponent<Wounded>(), nullptr);
+  }
+}
+
 TEST_F(Lifecycle, TimeScaleZeroRunsNoFixedStep) {
   Entity* e = world.CreateEntity("e");
   auto* r = e->AddComponent<Recorder>("r");
