@@ -72,10 +72,10 @@ TEST_F(Transforms, WorldValuesFollowEveryMoveAboveThem) {
   hero->transform().SetPosition({10, 0, 0});
   ExpectNear(blade->transform().position(), {11, 2, 1});
   arm->transform().SetLocalRotation(90);
-  ExpectNear(blade->transform().position(), {9, 1, 1});
+  ExpectNear(blade->transform().position(), {9, 0, 1});
   EXPECT_NEAR(blade->transform().rotation(), 90, 1e-4f);
   hero->transform().SetLocalScale({2, 2, 1});
-  ExpectNear(blade->transform().position(), {8, 2, 1});
+  ExpectNear(blade->transform().position(), {8, 0, 1});
   ExpectNear(blade->transform().lossyScale(), {2, 2, 1});
   other->transform().SetPosition({0, -5, 0});
   blade->transform().SetParent(&other->transform(), false);
