@@ -25,8 +25,6 @@ void EventDispatcher::RegisterListener(EventID id, EventListener listener) {
     engine::Log::Warning("EventDispatcher: cannot register a listener for event NONE");
     return;
   }
-  std::vector<EventID>& events = eventsOf_[listener.receiver()];
-  if (std::find(events.begin(), events.end(), id) == events.end()) events.push_back(id);
   listeners_[id].push_back(std::move(listener));
 }
 
@@ -41,11 +39,8 @@ void EventDispatcher::RemoveListener(EventID id, const EventListener& listener) 
 }
 
 void EventDispatcher::RemoveListeners(const void* receiver) {
-  auto registered = eventsOf_.find(receiver);
-  if (registered == eventsOf_.end()) return;
-  for (EventID id : registered->second)
-    std::erase_if(listeners_[id], [receiver](const EventListener& l) { return l.receiver() == receiver; });
-  registered->second.clear();
+  for (auto& [id, list] : listeners_)
+    std::erase_if(list, [receiver](const EventListener& l) { return l.receiver() == receiver; });
 }
 
 void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventParam param) {

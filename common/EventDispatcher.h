@@ -51,12 +51,6 @@ class EventDispatcher {
 
   // Emptied lists are kept, so a list stays where it is while a post walks it.
   std::unordered_map<EventID, std::vector<EventListener>> listeners_;
-  // For each receiver, the events it has registered for since its listeners
-  // were last removed (perhaps more than it still listens to): removing them
-  // then walks only those lists, not every list of a bus a whole crowd
-  // listens on. Entries are kept emptied, so pooled receivers that register
-  // again on every spawn allocate nothing.
-  std::unordered_map<const void*, std::vector<EventID>> eventsOf_;
 };
 
 }  // namespace swarmbreak
