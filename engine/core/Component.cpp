@@ -1,12 +1,17 @@
 #include "engine/core/Component.h"
 
+#include <atomic>
+
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
-Transform& Component::transform() const { return entity_->transform(); }
-World& Component::world() const { return entity_->world(); }
+int NewComponentTypeId() {
+  static std::atomic<int> next{0};
+  return next++;
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

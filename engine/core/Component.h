@@ -24,8 +24,8 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   Entity& entity() const { return *entity_; }
-  Transform& transform() const;
-  World& world() const;
+  Transform& transform() const { return *transform_; }
+  World& world() const { return *world_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -76,7 +76,12 @@ class Component {
   };
   static constexpr uint16_t kContactHooks =
       kTriggerEnter | kTriggerStay | kTriggerExit | kCollisionEnter | kCollisionStay;
+  // The frame hooks are the first bits, one for each of the world's lists.
+  static constexpr int kFrameHookCount = 3;
   bool Takes(uint16_t hooks) const { return (hooks_ & hooks) != 0; }
+  // Its type's number (ComponentTypeId), or -1 when it was not made by
+  // Entity::AddComponent.
+  int typeId() const { return typeId_; }
   template <class T>
   static constexpr uint16_t HooksOf();
 
@@ -85,13 +90,19 @@ class Component {
   friend class World;
   friend class RoutineScheduler;
   Entity* entity_ = nullptr;
+  // Kept beside the entity: a crowd's parts ask for them every frame, and
+  // going through the entity would touch it as well.
+  World* world_ = nullptr;
+  Transform* transform_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;       // enabled on an active entity: receives the frame hooks
-  int liveIndex_ = -1;      // place in the world's list of live components
+  // Place in the world's list of each frame hook it takes while live.
+  int hookIndex_[kFrameHookCount] = {-1, -1, -1};
   int firstRoutine_ = -1;   // head of the list of routines it owns
   uint16_t hooks_ = 0xFFFF;  // set from the type by Entity::AddComponent
+  int typeId_ = -1;
 };
 
 // A hook counts as overridden when some type between T and Component declares

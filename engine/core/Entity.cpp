@@ -8,7 +8,11 @@ namespace engine {
 
 Entity::Entity(World& world, std::string name) : world_(world), transform_(*this), name_(std::move(name)) {}
 
-Entity::~Entity() = default;
+Entity::~Entity() {
+  // A part being torn down is no longer of its whole type: looking parts up
+  // by type goes back to asking the objects themselves.
+  for (const auto& c : components_) c->typeId_ = -1;
+}
 
 void Entity::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
@@ -47,7 +51,10 @@ void Entity::PropagateActive(bool nowActive) {
 void Entity::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.entity_ = this;
+  c.world_ = &world_;
+  c.transform_ = &transform_;
   hooksOfParts_ |= c.hooks_;
+  hooksOfPart_.push_back(c.hooks_);
   components_.push_back(std::move(component));
   if (activeInHierarchy_ && !destroyed_) world_.ActivateComponent(c);
 }
@@ -63,6 +70,8 @@ void Entity::RemoveComponent(Component* component) {
   // Look it up again: OnDestroy may have added components.
   it = std::find_if(components_.begin(), components_.end(),
                     [&](const auto& owned) { return owned.get() == component; });
+  hooksOfPart_.erase(hooksOfPart_.begin() + (it - components_.begin()));
+  component->typeId_ = -1;
   components_.erase(it);
   hooksOfParts_ = 0;
   for (const auto& owned : components_) hooksOfParts_ |= owned->hooks_;

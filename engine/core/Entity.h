@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -59,19 +60,20 @@ class Entity {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
     raw->hooks_ = Component::HooksOf<T>();
+    raw->typeId_ = ComponentTypeId<T>();
     Attach(std::move(owned));
     return raw;
   }
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
   }
   // Searches this entity, then its descendants depth first.
   template <class T>
@@ -98,6 +100,10 @@ class Entity {
   // Whether any of its parts takes one of `hooks`, kept as parts come and
   // go: physics asks it of every body each step, and need not visit them.
   bool PartsTake(uint16_t hooks) const { return (hooksOfParts_ & hooks) != 0; }
+  // Whether its part at `index` in components() takes one of `hooks`: the
+  // hooks are kept beside the list, so telling a busy crowd of a contact
+  // touches only the parts that hear of it.
+  bool PartTakes(size_t index, uint16_t hooks) const { return (hooksOfPart_[index] & hooks) != 0; }
   void RemoveComponent(Component* component);
 
  private:
@@ -122,6 +128,7 @@ class Entity {
   uint32_t slot_ = UINT32_MAX;
   uint64_t serial_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<uint16_t> hooksOfPart_;  // the hooks of each of components_
 };
 
 }  // namespace engine

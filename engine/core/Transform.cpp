@@ -21,27 +21,38 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return {div(p.x, scale.x), div(p.y, scale.y), div(world.z - origin.z, scale.z)};
 }
 
-Vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  return parent_->transform().TransformPoint(localPosition_);
+void Transform::Moved() {
+  if (parent_) {
+    MarkStale();
+    return;
+  }
+  for (Entity* child : children_) child->transform_.MarkStale();
+}
+
+void Transform::MarkStale() {
+  if (stale_) return;
+  stale_ = true;
+  for (Entity* child : children_) child->transform_.MarkStale();
+}
+
+// The same sums, in the same order, as reading through the parents each time.
+void Transform::Refresh() const {
+  const Transform& p = parent_->transform_;
+  const Vec3 ps = p.lossyScale();
+  worldScale_ = {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+  worldRotation_ = p.rotation() + localRotation_;
+  worldPosition_ = p.TransformPoint(localPosition_);
+  stale_ = false;
 }
 
 void Transform::SetPosition(Vec3 p) {
   localPosition_ = parent_ ? parent_->transform().InverseTransformPoint(p) : p;
-}
-
-float Transform::rotation() const {
-  return parent_ ? parent_->transform().rotation() + localRotation_ : localRotation_;
+  Moved();
 }
 
 void Transform::SetRotation(float degrees) {
   localRotation_ = parent_ ? degrees - parent_->transform().rotation() : degrees;
-}
-
-Vec3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
-  Vec3 p = parent_->transform().lossyScale();
-  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+  Moved();
 }
 
 void Transform::SetRight(Vec2 direction) {
@@ -64,6 +75,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   parent_ = target;
   if (parent_) parent_->transform().children_.push_back(&entity_);
+  // Whether it had a parent before or not, what it kept no longer holds.
+  stale_ = false;
+  MarkStale();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -74,6 +88,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
       localScale_ = worldScale;
     }
+    Moved();
   }
   entity_.OnHierarchyActiveMaybeChanged(wasActive);
 }

@@ -9,8 +9,10 @@ namespace engine {
 class Entity;
 
 // Where an entity is: position, rotation about the view axis (degrees,
-// counter-clockwise) and scale, relative to its parent. World values are
-// computed through the parents on every read; hierarchies here are shallow.
+// counter-clockwise) and scale, relative to its parent. The world values of
+// an entity with a parent are worked out through the parents when first read
+// and kept until it or one of its parents moves: a crowd's sprites and
+// colliders read them many times a frame.
 class Transform {
  public:
   explicit Transform(Entity& owner) : entity_(owner) {}
@@ -20,20 +22,41 @@ class Transform {
   Entity& entity() const { return entity_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Moved();
+  }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    Moved();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Moved();
+  }
 
-  Vec3 position() const;
+  Vec3 position() const {
+    if (!parent_) return localPosition_;
+    if (stale_) Refresh();
+    return worldPosition_;
+  }
   void SetPosition(Vec3 p);
   // Moves in x and y only; z is kept.
   void SetPosition2D(Vec2 p) { SetPosition(Vec3(p, position().z)); }
-  float rotation() const;
+  float rotation() const {
+    if (!parent_) return localRotation_;
+    if (stale_) Refresh();
+    return worldRotation_;
+  }
   void SetRotation(float degrees);
   // Product of the scales down the hierarchy (no skew is modelled).
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const {
+    if (!parent_) return localScale_;
+    if (stale_) Refresh();
+    return worldScale_;
+  }
 
   // The local x axis in the world, and the local y axis.
   Vec2 right() const { return Vec2::FromAngle(rotation()); }
@@ -62,12 +85,24 @@ class Transform {
  private:
   friend class Entity;
   friend class World;
+  // Its local values changed: its world values, and those of everything
+  // below it, are to be worked out again.
+  void Moved();
+  void MarkStale();
+  void Refresh() const;
+
   Entity& entity_;
   Entity* parent_ = nullptr;
   std::vector<Entity*> children_;
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_ = Vec3::One();
+  // The world values, worked out through the parent; kept only while it has
+  // one. A stale transform's descendants are all stale as well.
+  mutable bool stale_ = true;
+  mutable float worldRotation_ = 0;
+  mutable Vec3 worldPosition_{};
+  mutable Vec3 worldScale_ = Vec3::One();
 };
 
 }  // namespace engine

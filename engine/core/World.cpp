@@ -7,7 +7,12 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
-}
+
+// Each frame hook's list is at the place of the hook's bit.
+constexpr int kUpdateList = 0, kFixedUpdateList = 1, kLateUpdateList = 2;
+static_assert(Component::kUpdate == 1 << kUpdateList && Component::kFixedUpdate == 1 << kFixedUpdateList &&
+              Component::kLateUpdate == 1 << kLateUpdateList);
+}  // namespace
 
 World::World() : routines_(*this), scenes_(*this) {
   previous_ = g_current;
@@ -146,50 +151,54 @@ void World::DeactivateComponent(Component& c) {
 
 void World::BecomeLive(Component& c) {
   c.live_ = true;
-  c.liveIndex_ = static_cast<int>(live_.size());
-  live_.push_back(&c);
+  for (int list = 0; list < Component::kFrameHookCount; ++list) {
+    if (!c.Takes(static_cast<uint16_t>(1u << list))) continue;
+    std::vector<Component*>& parts = hookLists_[list].parts;
+    c.hookIndex_[list] = static_cast<int>(parts.size());
+    parts.push_back(&c);
+  }
   if (!c.started_) pendingStart_.push_back(&c);
   c.OnEnable();
 }
 
 void World::BecomeIdle(Component& c) {
   c.live_ = false;
-  if (c.liveIndex_ >= 0) {
-    live_[c.liveIndex_] = nullptr;
-    ++holes_;
-    c.liveIndex_ = -1;
-  }
+  Leave(c);
   routines_.StopOwnedBy(c);
   c.OnDisable();
-  // Closing up the list costs a pass over it: a frame that despawns
-  // thousands of things outside the hook loops leaves the holes for the next
-  // loop to close, unless they come to outnumber the live components.
-  if (!iterating_ && holes_ * 2 > live_.size()) Compact();
+}
+
+// Takes the component out of the hook lists, leaving holes. Closing a list up
+// costs a pass over it, so it waits until the holes come to a quarter of the
+// list: a frame that despawns many things then pays once, not every frame.
+void World::Leave(Component& c) {
+  for (int list = 0; list < Component::kFrameHookCount; ++list) {
+    int& index = c.hookIndex_[list];
+    if (index < 0) continue;
+    HookList& hooked = hookLists_[list];
+    hooked.parts[index] = nullptr;
+    ++hooked.holes;
+    index = -1;
+    if (!iterating_ && hooked.holes * 4 > hooked.parts.size()) Compact(list);
+  }
 }
 
 void World::Forget(Component& c) {
-  if (c.liveIndex_ >= 0) {
-    live_[c.liveIndex_] = nullptr;
-    ++holes_;
-    c.liveIndex_ = -1;
-  }
+  Leave(c);
   std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
 }
 
-void World::Compact() {
-  if (!holes_) return;
+void World::Compact(int list) {
+  HookList& hooked = hookLists_[list];
+  if (!hooked.holes) return;
   size_t out = 0;
-  for (Component* c : live_) {
+  for (Component* c : hooked.parts) {
     if (!c) continue;
-    c->liveIndex_ = static_cast<int>(out);
-    live_[out++] = c;
+    c->hookIndex_[list] = static_cast<int>(out);
+    hooked.parts[out++] = c;
   }
-  live_.resize(out);
-  holes_ = 0;
-}
-
-int World::liveComponentCount() const {
-  return static_cast<int>(std::count_if(live_.begin(), live_.end(), [](Component* c) { return c != nullptr; }));
+  hooked.parts.resize(out);
+  hooked.holes = 0;
 }
 
 void World::RunStarts() {
@@ -204,15 +213,17 @@ void World::RunStarts() {
 }
 
 template <class Hook>
-void World::ForEachLive(uint16_t taking, Hook hook) {
+void World::ForEachLive(int list, Hook hook) {
   ++iterating_;
-  const size_t count = live_.size();
+  HookList& hooked = hookLists_[list];
+  // Those that become live meanwhile are appended and wait for the next pass.
+  const size_t count = hooked.parts.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
-    if (c && c->Takes(taking) && c->started_) hook(*c);
+    Component* c = hooked.parts[i];
+    if (c && c->started_) hook(*c);
   }
   --iterating_;
-  if (!iterating_) Compact();
+  if (!iterating_ && hooked.holes * 4 > hooked.parts.size()) Compact(list);
 }
 
 void World::Frame(double realSeconds) {
@@ -226,7 +237,7 @@ void World::Frame(double realSeconds) {
 
   for (WorldSystem* s : ordered_) s->BeforeUpdate();
   RunStarts();
-  ForEachLive(Component::kUpdate, [](Component& c) { c.Update(); });
+  ForEachLive(kUpdateList, [](Component& c) { c.Update(); });
 
   k.fixedAccumulator += k.deltaTime;
   // A little slack so 0.02 s of frames does not miss its step to rounding.
@@ -235,7 +246,7 @@ void World::Frame(double realSeconds) {
     k.fixedTime += k.fixedDeltaTime;
     k.inFixedStep = true;
     RunStarts();
-    ForEachLive(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    ForEachLive(kFixedUpdateList, [](Component& c) { c.FixedUpdate(); });
     for (WorldSystem* s : ordered_) s->FixedStep();
     routines_.ResumeDue(true);
     k.inFixedStep = false;
@@ -243,7 +254,7 @@ void World::Frame(double realSeconds) {
 
   routines_.ResumeDue(false);
   for (WorldSystem* s : ordered_) s->AfterRoutines();
-  ForEachLive(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
+  ForEachLive(kLateUpdateList, [](Component& c) { c.LateUpdate(); });
   for (WorldSystem* s : ordered_) s->Render();
   EndOfFrame();
   inFrame_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +41,7 @@ class World {
     for (const auto& e : entities_) {
       if (!e || e->destroyed() || (!includeInactive && !e->activeInHierarchy())) continue;
       for (const auto& c : e->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && (includeInactive || c->enabled())) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t && (includeInactive || c->enabled())) return t;
     }
     return nullptr;
   }
@@ -74,7 +75,6 @@ class World {
   void Frame(double realSeconds);
   bool inFrame() const { return inFrame_; }
   int entityCount() const { return entityCount_; }
-  int liveComponentCount() const;
 
  private:
   friend class Entity;
@@ -91,8 +91,9 @@ class World {
   void Forget(Component& c);
   void RunStarts();
   template <class Hook>
-  void ForEachLive(uint16_t taking, Hook hook);
-  void Compact();
+  void ForEachLive(int list, Hook hook);
+  void Leave(Component& c);
+  void Compact(int list);
   void DestroyTree(Entity& entity);
   void DestroyRootsForSceneLoad();
   void EndOfFrame();
@@ -104,9 +105,14 @@ class World {
   std::vector<uint32_t> freeSlots_;
   uint64_t nextSerial_ = 1;
   int entityCount_ = 0;
-  std::vector<Component*> live_;
+  // For each frame hook, the live components that take it, in the order
+  // they became live: a frame walks only the parts with work in that hook.
+  struct HookList {
+    std::vector<Component*> parts;
+    size_t holes = 0;  // null entries left by components gone idle
+  };
+  std::array<HookList, Component::kFrameHookCount> hookLists_;
   int iterating_ = 0;
-  size_t holes_ = 0;  // null entries left in live_ by components gone idle
   std::vector<Component*> pendingStart_;
   std::vector<EntityRef> destroyQueue_;
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;

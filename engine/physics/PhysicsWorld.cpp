@@ -620,8 +620,9 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, ContactKind kind) {
   for (Entity* entity : {own, bodyEntity == own ? nullptr : bodyEntity}) {
     if (!entity) continue;
     for (size_t i = 0; i < entity->components().size(); ++i) {
+      if (!entity->PartTakes(i, hook)) continue;
       Component& c = *entity->components()[i];
-      if (!c.Takes(hook) || !c.isActiveAndEnabled()) continue;
+      if (!c.isActiveAndEnabled()) continue;
       switch (kind) {
         case ContactKind::TriggerEnter: c.OnTriggerEnter(other); break;
         case ContactKind::TriggerStay: c.OnTriggerStay(other); break;

@@ -75,13 +75,13 @@ void TweenManager::AfterRoutines() {
 }
 
 void TweenManager::Advance(TweenSlot& s, float unscaledDelta, float scaledDelta) {
-  if (TargetGone(s)) {
+  Entity* target = TargetOf(s);
+  if (s.hasTarget && !target) {
     Free(s);
     return;
   }
   s.elapsed += s.unscaled ? unscaledDelta : scaledDelta;
   if (s.elapsed < s.delay) return;
-  Entity* target = TargetOf(s);
   const uint32_t generation = s.generation;
   if (!s.started) {
     s.Begin(target);

@@ -49,6 +49,28 @@ TEST_F(EventBus, AFreshlyBoundHandlerRemovesTheRegisteredOneOnly) {
   EXPECT_EQ(calls, (Calls{"a.second", "b.first"}));
 }
 
+TEST_F(EventBus, RemovingAReceiverTakesItOffEveryEventItJoinedAndItMayJoinAgain) {
+  bus.RegisterListener(EventID::BOSS_DIE, &a, &Probe::OnFirst);
+  bus.RegisterListener(EventID::MONSTER_DIE, &b, &Probe::OnFirst);
+  bus.RegisterListener(EventID::MONSTER_DIE, &a, &Probe::OnSecond);
+  bus.RemoveListener(EventID::BOSS_DIE, &a, &Probe::OnFirst);
+  bus.RegisterListener(EventID::BOSS_DIE, &a, &Probe::OnFirst);
+  bus.RemoveListeners(&a);
+  bus.PostEvent(nullptr, EventID::BOSS_DIE);
+  bus.PostEvent(nullptr, EventID::MONSTER_DIE);
+  EXPECT_EQ(calls, (Calls{"b.first"}));
+
+  bus.RegisterListener(EventID::MONSTER_DIE, &a, &Probe::OnSecond);
+  calls.clear();
+  bus.PostEvent(nullptr, EventID::MONSTER_DIE);
+  EXPECT_EQ(calls, (Calls{"b.first", "a.second"}));
+  bus.RemoveListeners(&a);
+  bus.RemoveListeners(&a);
+  calls.clear();
+  bus.PostEvent(nullptr, EventID::MONSTER_DIE);
+  EXPECT_EQ(calls, (Calls{"b.first"}));
+}
+
 TEST_F(EventBus, TheSameListenerTwiceIsCalledTwiceAndRemovedOneAtATime) {
   bus.RegisterListener(EventID::MONSTER_DIE, &a, &Probe::OnFirst);
   bus.RegisterListener(EventID::MONSTER_DIE, &a, &Probe::OnFirst);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,34 @@ TEST_F(Lifecycle, FindsByTagAndByComponentType) {
   EXPECT_EQ(world.FindWithTag("Enemy"), nullptr);
 }
 
+// Parts found by type: through a base, through a second base that sits at
+// another address in the object, and not at all; the same answers every
+// time, and for every entity.
+TEST_F(Lifecycle, FindsPartsByTheirTypeOrAnyOfTheirBases) {
+  struct Wounded {
+    virtual ~Wounded() = default;
+    int hp = 3;
+  };
+  struct Monster : Component, Wounded {};
+  struct Boss : Monster {};
+  struct Shield : Component {};
+  for (int round = 0; round < 2; ++round) {
+    Entity* e = world.CreateEntity("monster");
+    e->AddComponent<Shield>();
+    auto* boss = e->AddComponent<Boss>();
+    EXPECT_EQ(e->GetComponent<Monster>(), boss);
+    EXPECT_EQ(e->GetComponent<Wounded>(), static_cast<Wounded*>(boss));
+    EXPECT_EQ(e->GetComponent<Wounded>()->hp, 3);
+    EXPECT_EQ(e->GetComponent<Recorder>(), nullptr);
+    std::vector<Component*> all;
+    e->GetComponents(all);
+    EXPECT_EQ(all.size(), 2u);
+    Entity* plain = world.CreateEntity("crate");
+    plain->AddComponent<Shield>();
+    EXPECT_EQ(plain->GetComponent<Wounded>(), nullptr);
+  }
+}
+
 TEST_F(Lifecycle, TimeScaleZeroRunsNoFixedStep) {
   Entity* e = world.CreateEntity("e");
   auto* r = e->AddComponent<Recorder>("r");
@@ -162,6 +191,46 @@ TEST_F(Lifecycle, HooksInheritedFromAMiddleTypeAreCalled) {
   world.Frame(0.02);
   world.Frame(0.02);
   EXPECT_EQ(heir->updates, 2);
+}
+
+// Each frame hook calls the live parts that take it in the order they became
+// live; one enabled during a pass waits for the next, one disabled is skipped.
+TEST_F(Lifecycle, EachFrameHookCallsItsPartsInTheOrderTheyBecameLive) {
+  struct Logged : Component {
+    explicit Logged(std::string n) : name(std::move(n)) {}
+    void Update() override {
+      g_calls.push_back(name + ".Update");
+      if (onUpdate) onUpdate();
+    }
+    std::string name;
+    std::function<void()> onUpdate;
+  };
+  struct LateOnly : Component {
+    void LateUpdate() override { g_calls.push_back("late"); }
+  };
+  Entity* e = world.CreateEntity("crowd");
+  auto* a = e->AddComponent<Logged>("a");
+  auto* b = e->AddComponent<Logged>("b");
+  e->AddComponent<LateOnly>();
+  auto* c = e->AddComponent<Logged>("c");
+  world.Frame(0.001);
+  EXPECT_EQ(g_calls, (Calls{"a.Update", "b.Update", "c.Update", "late"}));
+
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  b->onUpdate = [&] {
+    c->SetEnabled(false);
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+  };
+  g_calls.clear();
+  world.Frame(0.001);
+  EXPECT_EQ(g_calls, (Calls{"b.Update", "late"}));
+  b->onUpdate = nullptr;
+  c->SetEnabled(true);
+  g_calls.clear();
+  world.Frame(0.001);
+  EXPECT_EQ(g_calls, (Calls{"b.Update", "a.Update", "c.Update", "late"}));
 }
 
 }  // namespace

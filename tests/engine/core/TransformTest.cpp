@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
@@ -53,6 +55,50 @@ TEST_F(Transforms, ReparentingKeepsTheWorldPlaceAndFollowsActivity) {
   a->transform().SetParent(nullptr);
   EXPECT_TRUE(a->activeInHierarchy());
   EXPECT_EQ(b->transform().childCount(), 0);
+}
+
+// World values are kept between reads: every kind of move above a
+// transform must reach it, however deep, and what it kept must equal what a
+// fresh tree placed the same way works out.
+TEST_F(Transforms, WorldValuesFollowEveryMoveAboveThem) {
+  Entity* hero = world.CreateEntity("hero");
+  Entity* arm = world.CreateEntity("arm", hero);
+  Entity* blade = world.CreateEntity("blade", arm);
+  Entity* other = world.CreateEntity("other");
+  arm->transform().SetLocalPosition({1, 0, 0});
+  blade->transform().SetLocalPosition({0, 2, 1});
+  ExpectNear(blade->transform().position(), {1, 2, 1});
+
+  hero->transform().SetPosition({10, 0, 0});
+  ExpectNear(blade->transform().position(), {11, 2, 1});
+  arm->transform().SetLocalRotation(90);
+  ExpectNear(blade->transform().position(), {9, 0, 1});
+  EXPECT_NEAR(blade->transform().rotation(), 90, 1e-4f);
+  hero->transform().SetLocalScale({2, 2, 1});
+  ExpectNear(blade->transform().position(), {8, 0, 1});
+  ExpectNear(blade->transform().lossyScale(), {2, 2, 1});
+  other->transform().SetPosition({0, -5, 0});
+  blade->transform().SetParent(&other->transform(), false);
+  ExpectNear(blade->transform().position(), {0, -3, 1});
+  ExpectNear(blade->transform().lossyScale(), {1, 1, 1});
+  blade->transform().SetParent(&arm->transform(), false);
+  hero->transform().SetRotation(30.5f);
+  arm->transform().SetPosition({3.25f, -1.5f, 0});
+
+  Entity* hero2 = world.CreateEntity("hero2");
+  Entity* arm2 = world.CreateEntity("arm2", hero2);
+  Entity* blade2 = world.CreateEntity("blade2", arm2);
+  for (auto [from, to] : {std::pair{hero, hero2}, {arm, arm2}, {blade, blade2}}) {
+    to->transform().SetLocalPosition(from->transform().localPosition());
+    to->transform().SetLocalRotation(from->transform().localRotation());
+    to->transform().SetLocalScale(from->transform().localScale());
+  }
+  const Vec3 kept = blade->transform().position(), fresh = blade2->transform().position();
+  EXPECT_EQ(kept.x, fresh.x);
+  EXPECT_EQ(kept.y, fresh.y);
+  EXPECT_EQ(kept.z, fresh.z);
+  EXPECT_EQ(blade->transform().rotation(), blade2->transform().rotation());
+  ExpectNear(arm->transform().position(), {3.25f, -1.5f, 0});
 }
 
 TEST_F(Transforms, FindsDescendantsByPath) {
