@@ -43,6 +43,9 @@ class RenderSystem : public WorldSystem {
   // The output size when there is no renderer (the program's window by default).
   void SetOutputSize(SDL_Point size) { outputSize_ = size; }
   SDL_Point outputSize() const;
+  // The world's hand to the software renderer, shared with the interface:
+  // a page blitted by both keeps to one copy a kind of blit.
+  SoftwareQuadSubmitter& softwareSubmitter() { return batch_.softwareSubmitter(); }
 
   // The atlas that sprite names are looked up in; it must outlive the system.
   void SetAtlas(const SpriteAtlas* atlas);

@@ -50,6 +50,9 @@ class SpriteBatch {
   // Destroys what was made on the renderer for drawing (copies of the
   // textures): call when the textures change and before the renderer goes.
   void ReleaseTextures() { software_.Release(); }
+  // What hands the runs to the software renderer, with its copies of the
+  // pages; the interface draws the atlas's pages through it too.
+  SoftwareQuadSubmitter& softwareSubmitter() { return software_; }
 
   int geometryCalls() const { return geometryCalls_; }
   int quads() const { return quads_; }

@@ -88,6 +88,13 @@ bool UiPainter::FindSprite(std::string_view name, SDL_Texture*& texture, UiRect&
   return true;
 }
 
+bool UiPainter::IsAtlasPage(SDL_Texture* texture) const {
+  if (!texture || !atlas_) return false;
+  for (int page = 0; page < atlas_->PageCount(); ++page)
+    if (atlas_->PageTexture(page) == texture) return true;
+  return false;
+}
+
 void UiPainter::DrawMesh(const UiMesh& mesh, SDL_Texture* texture) {
   if (mesh.empty()) return;
   vertices_.clear();
@@ -95,9 +102,13 @@ void UiPainter::DrawMesh(const UiMesh& mesh, SDL_Texture* texture) {
     const Vec2 p = ToOutput(v.position);
     vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
   }
-  // The interface's textures are taken as they stand: labels and glyph
-  // pages change, and copies of the atlas pages are the world's to make.
-  if (softwareRenderer_ && MadeOfQuads(mesh)) return software_.Submit(renderer_, texture, false, vertices_);
+  if (softwareRenderer_ && MadeOfQuads(mesh)) {
+    // The atlas's pages blit from the world's copies of them, so the world
+    // and the interface keep each page to one copy a kind of blit; labels
+    // and glyph pages change, and are taken as they stand.
+    if (pageSubmitter_ && IsAtlasPage(texture)) return pageSubmitter_->Submit(renderer_, texture, true, vertices_);
+    return software_.Submit(renderer_, texture, false, vertices_);
+  }
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
                      static_cast<int>(mesh.indices.size()));
 }

@@ -30,6 +30,9 @@ class UiPainter {
 
   SDL_Renderer* renderer() const { return renderer_; }
   UiFonts& fonts() const { return fonts_; }
+  // On the software renderer the atlas's pages are blitted through the
+  // world's submitter and its copies of them (null: through the painter's own).
+  void SharePageCopies(SoftwareQuadSubmitter* world) { pageSubmitter_ = world; }
 
   // The canvas to draw for, and output pixels per screen pixel (more than 1
   // on high-density displays where the window's size is not its pixels').
@@ -63,6 +66,7 @@ class UiPainter {
   void DrawTexture(SDL_Texture* texture, const UiRect& rect, Color tint);
 
  private:
+  bool IsAtlasPage(SDL_Texture* texture) const;
   SDL_Renderer* renderer_;
   const SpriteAtlas* atlas_;
   UiFonts& fonts_;
@@ -72,6 +76,7 @@ class UiPainter {
   // Quads go to SDL's software renderer in forms it draws without allocating.
   bool softwareRenderer_ = false;
   SoftwareQuadSubmitter software_;
+  SoftwareQuadSubmitter* pageSubmitter_ = nullptr;
   UiMesh quad_;
   std::unordered_map<const void*, SDL_Texture*> textTextures_;
   GlyphCache regularGlyphs_;

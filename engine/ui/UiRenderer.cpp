@@ -2,22 +2,31 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
 
-UiRenderer::UiRenderer(World& world) : ui_(world.System<UiSystem>()), input_(world.System<Input>()) {}
+UiRenderer::UiRenderer(World& world)
+    : world_(world), ui_(world.System<UiSystem>()), input_(world.System<Input>()) {}
 
 void UiRenderer::SetRenderer(SDL_Renderer* renderer, Vec2 outputPixels) {
   renderer_ = renderer;
   output_ = outputPixels;
-  painter_ = renderer ? std::make_unique<UiPainter>(renderer, atlas_, fonts_) : nullptr;
+  MakePainter();
 }
 
 void UiRenderer::SetAtlas(const SpriteAtlas* atlas) {
   atlas_ = atlas;
-  if (renderer_) painter_ = std::make_unique<UiPainter>(renderer_, atlas_, fonts_);
+  if (renderer_) MakePainter();
+}
+
+void UiRenderer::MakePainter() {
+  painter_ = renderer_ ? std::make_unique<UiPainter>(renderer_, atlas_, fonts_) : nullptr;
+  // Where the world draws on the same renderer, the two share its copies of the pages.
+  RenderSystem* world = world_.FindSystem<RenderSystem>();
+  if (painter_ && world && world->renderer() == renderer_) painter_->SharePageCopies(&world->softwareSubmitter());
 }
 
 void UiRenderer::Render() {

@@ -43,6 +43,9 @@ class UiRenderer : public WorldSystem {
   }
 
  private:
+  void MakePainter();
+
+  World& world_;
   UiSystem& ui_;
   const Input& input_;
   UiFonts fonts_;
