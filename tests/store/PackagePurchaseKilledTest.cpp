@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 
 #include "engine/platform/ScriptedPurchaseService.h"
@@ -8,25 +7,14 @@
 #include "progression/ShopStaticData.h"
 #include "store/PackageSale.h"
 #include "store/Purchaser.h"
-#include "tests/progression/PlayerSaveDataFixture.h"
+#include "tests/store/StarterPackageFixture.h"
 #include "tests/support/KillAtStep.h"
 
 namespace swarmbreak {
 namespace {
 
-// The store's "starter" product: a one-time package of 70 gems and a sword.
-class PackagePurchaseKilledTest : public testing::ProfileTest {
+class PackagePurchaseKilledTest : public testing::StarterPackageTest {
  protected:
-  PackagePurchaseKilledTest() {
-    const auto packages = content.Path() / "GameData" / "Shop" / "Package";
-    std::filesystem::create_directories(packages);
-    std::ofstream(packages / "starter.json") << R"({"kind": "PackageShopData", "isIapPackage": true,
-      "productId": "starter", "isOneTimePurchase": true, "packageId": "starter-key",
-      "packItems": [{"currency": "GEM", "number": 70}], "packEquipments": [{"equipmentData": "sword-id"}]})";
-    RecordSource source(content.Path());
-    shop.Load(source, items);
-  }
-
   // One launch of the game over the profile folder, the store's products wired in.
   struct Launch {
     Launch(PackagePurchaseKilledTest& test, const std::filesystem::path& folder)
@@ -46,8 +34,6 @@ class PackagePurchaseKilledTest : public testing::ProfileTest {
     Purchaser purchaser;
     const PackageShopData& package;
   };
-
-  ShopStaticData shop;
 };
 
 // A player buys the starter package and the game is killed at one step of

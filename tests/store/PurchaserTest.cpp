@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <tuple>
 
@@ -10,7 +9,7 @@
 #include "engine/storage/SqliteStore.h"
 #include "progression/ShopStaticData.h"
 #include "store/PackageSale.h"
-#include "tests/progression/PlayerSaveDataFixture.h"
+#include "tests/store/StarterPackageFixture.h"
 
 namespace swarmbreak {
 namespace {
@@ -18,19 +17,8 @@ namespace {
 const std::vector<engine::Product> kCatalogue = {
     {"gem.package.1", "0.99"}, {"gem.package.3", "4.99"}, {"swarmbreak.vip", "9.99"}, {"starter", "1.99"}};
 
-class PurchaserTest : public testing::ProfileTest {
+class PurchaserTest : public testing::StarterPackageTest {
  protected:
-  // The store's "starter" product is a one-time package of 70 gems and a sword.
-  PurchaserTest() {
-    const auto packages = content.Path() / "GameData" / "Shop" / "Package";
-    std::filesystem::create_directories(packages);
-    std::ofstream(packages / "starter.json") << R"({"kind": "PackageShopData", "isIapPackage": true,
-      "productId": "starter", "isOneTimePurchase": true, "packageId": "starter-key",
-      "packItems": [{"currency": "GEM", "number": 70}], "packEquipments": [{"equipmentData": "sword-id"}]})";
-    RecordSource source(content.Path());
-    shop.Load(source, items);
-  }
-
   // One launch of the game over the profile folder, the gem packs wired in.
   struct Launch {
     Launch(PurchaserTest& test, const std::filesystem::path& folder)
@@ -52,7 +40,6 @@ class PurchaserTest : public testing::ProfileTest {
     const ShopStaticData* shop = nullptr;
   };
 
-  ShopStaticData shop;
   engine::test::TempFolder folder;
 };
 
