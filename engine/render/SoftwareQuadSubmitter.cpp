@@ -115,6 +115,11 @@ SDL_Texture* SoftwareQuadSubmitter::WhitePixel(SDL_Renderer* renderer) {
   return whitePixel_;
 }
 
+bool SoftwareQuadSubmitter::IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 void SoftwareQuadSubmitter::Submit(SDL_Renderer* renderer, SDL_Texture* texture, bool pixelsHoldStill,
                                    std::vector<SDL_Vertex>& corners) {
   SDL_Point textureSize{0, 0};

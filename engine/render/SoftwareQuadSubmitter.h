@@ -32,6 +32,9 @@ class SoftwareQuadSubmitter {
   SoftwareQuadSubmitter(const SoftwareQuadSubmitter&) = delete;
   SoftwareQuadSubmitter& operator=(const SoftwareQuadSubmitter&) = delete;
 
+  // Whether `renderer` is SDL's software renderer, the one this submitter is for.
+  static bool IsSoftware(SDL_Renderer* renderer);
+
   // Submits `corners`, four for each quad in order round it, on `texture`
   // (null: untextured). Copies of the texture per kind of blit are made only
   // when `pixelsHoldStill`. The corners of untextured quads may be changed.

@@ -4,8 +4,7 @@ namespace engine {
 
 void SpriteBatch::Begin(SDL_Renderer* renderer) {
   renderer_ = renderer;
-  SDL_RendererInfo info;
-  softwareRenderer_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  softwareRenderer_ = SoftwareQuadSubmitter::IsSoftware(renderer);
   vertices_.clear();
   indices_.clear();
   geometryCalls_ = 0;

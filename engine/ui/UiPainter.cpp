@@ -30,8 +30,7 @@ UiPainter::UiPainter(SDL_Renderer* renderer, const SpriteAtlas* atlas, UiFonts& 
       boldGlyphs_(fonts.path(true)) {
   regularGlyphs_.SetRenderer(renderer);
   boldGlyphs_.SetRenderer(renderer);
-  SDL_RendererInfo info;
-  softwareRenderer_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  softwareRenderer_ = SoftwareQuadSubmitter::IsSoftware(renderer);
 }
 
 UiPainter::~UiPainter() {
