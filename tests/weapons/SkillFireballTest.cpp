@@ -37,7 +37,9 @@ TEST_F(SkillFireballTest, EachFireballFliesToWhereTheTargetStoodAtItsOwnStep) {
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(seen[i].realTime - seen[0].realTime, 0.1 * i, 0.011);
-    if (i > 0) EXPECT_NEAR(seen[i].lastPosition.x - seen[i - 1].lastPosition.x, 1.0f, 0.15f);
+    if (i > 0) {
+      EXPECT_NEAR(seen[i].lastPosition.x - seen[i - 1].lastPosition.x, 1.0f, 0.15f);
+    }
     EXPECT_NEAR(seen[i].lastPosition.y, 4, 0.2f);
   }
 }

@@ -87,7 +87,9 @@ TEST_F(SkillYoyoTest, ReturningYoyosThatLeaveBlastsLeaveThemAllAtOnceAtMostEvery
   double last = -1;
   for (const auto& [at, count] : blastsAt) {
     EXPECT_LE(count, 2);
-    if (last >= 0) EXPECT_GE(at - last, evolved.burnTimeInterval - 1e-6);
+    if (last >= 0) {
+      EXPECT_GE(at - last, evolved.burnTimeInterval - 1e-6);
+    }
     last = at;
   }
 }
