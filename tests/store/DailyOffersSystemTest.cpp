@@ -40,7 +40,7 @@ class DailyOffersWorld : public engine::testing::TestWorld {
     std::vector<OfferItem> pool;
     for (int i = 0; i < size; ++i)
       pool.push_back({i == 0 ? ids[0] : "offer" + std::to_string(i), OfferItem::ItemType::Equipment, Currency::GOLD,
-                      100 + i});
+                      100 + i, "", ""});
     return pool;
   }
   DailyOffersSystem* Launch(std::vector<OfferItem> pool) {
