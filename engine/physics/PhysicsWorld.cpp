@@ -625,7 +625,9 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, ContactKind kind) {
   Entity* own = &self.entity();
   Entity* bodyEntity = self.attachedRigidbody() ? &self.attachedRigidbody()->entity() : nullptr;
   for (Entity* entity : {own, bodyEntity == own ? nullptr : bodyEntity}) {
-    if (!entity) continue;
+    // A shot hears the monsters it crosses on every step but only takes
+    // their first touch: most sides have no part for the contact in hand.
+    if (!entity || !entity->PartsTake(hook)) continue;
     for (size_t i = 0; i < entity->components().size(); ++i) {
       if (!entity->PartTakes(i, hook)) continue;
       Component& c = *entity->components()[i];
