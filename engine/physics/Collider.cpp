@@ -29,7 +29,9 @@ Vec2 Collider::WorldScale() const {
 }
 
 void Collider::Fields(FieldList<Collider>& f) {
-  f.Field("isTrigger", &Collider::isTrigger).Field("offset", &Collider::offset);
+  f.Field("isTrigger", &Collider::isTrigger)
+      .Field("offset", &Collider::offset)
+      .Field("callbackLayers", &Collider::callbackLayers);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/templates/FieldList.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
@@ -20,11 +21,19 @@ class Rigidbody2D;
 // of a contact (a pick-up taken, a shot spent, a monster dying) and wants no
 // further word from them. Both sides of the contact in hand are still told.
 // Switched on again while overlapping, it reports a fresh enter.
+//
+// Its parts hear only of contacts with colliders on `callbackLayers`; a
+// touching pair neither side hears of is not kept as a contact at all (it is
+// still pushed apart). A pair that comes to be heard, by a change of mask or
+// of layer, starts with an enter; one that stops being heard ends without a
+// word, as if switched off.
 class Collider : public Component {
  public:
   bool isTrigger = false;
   // From the entity's origin, in its local units (scaled and turned with it).
   Vec2 offset;
+  // A crowd hears of the few layers its hooks act on, not of itself.
+  LayerMask callbackLayers;
   static void Fields(FieldList<Collider>& f);
 
   // The nearest Rigidbody2D on this entity or its parents, or null.

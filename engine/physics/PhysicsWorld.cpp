@@ -245,7 +245,7 @@ void PhysicsWorld::PlaceColliders() {
   const size_t count = slots_.size();
   ResizeWithRoom(proxies_, count);
   AssignWithRoom(listed_, count, 0);
-  AssignWithRoom(listening_, count, 0);
+  AssignWithRoom(ears_, count, Ear{});
   ResizeWithRoom(attachments_, count);
   ResizeWithRoom(centersAfterStep_, count);
   ResizeWithRoom(probes_, count);
@@ -287,8 +287,7 @@ void PhysicsWorld::PlaceColliders() {
     probe.flags = static_cast<uint8_t>((p.trigger ? kTrigger : 0) | (p.moves ? kMoves : 0) | (p.dynamic ? kDynamic : 0) |
                                        (circle ? kCircle : 0) | (circle && body && p.offset == Vec2{} ? kCentred : 0));
     listed_[slot] = 1;
-    listening_[slot] = body ? bodies_[body->index_].listens || (&body->entity() != p.entity && HasListener(*p.entity))
-                            : HasListener(*p.entity);
+    ListenFor(slot, *c, p.layerBit);
     // Each solid shape carries a hair over half the push-apart's margin, so
     // two meet in the grid about when they come within the margin, as a
     // pushed pair must, and rounding never leaves one out. A full margin on
@@ -378,7 +377,7 @@ void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>
     } else if (Disjoint(proxies_[lo].shape, proxies_[hi].shape, contact)) {
       continue;
     }
-    currentKeys_.push_back(ContactPairSet::Key(lo, hi, solid));
+    RecordContact(lo, hi, solid);
   }
 }
 
@@ -561,8 +560,7 @@ void PhysicsWorld::CollectChanges() {
   events_.clear();
   pairs_.Advance(currentKeys_, [&](uint64_t key, PairChange change) {
     const uint32_t a = ContactPairSet::LowSlot(key), b = ContactPairSet::HighSlot(key);
-    // Most of a crowd's pairs are between bodies nobody listens to.
-    if (!(Listens(a) | Listens(b))) return;
+    if (!(Told(a, b) | Told(b, a))) return;
     const bool solid = ContactPairSet::Solid(key);
     ContactKind kind;
     switch (change) {
@@ -595,11 +593,20 @@ void PhysicsWorld::Deliver() {
     Collider& a = *slots_[e.a].collider;
     Collider& b = *slots_[e.b].collider;
     gone_.clear();
-    if (Listens(e.a)) Tell(a, b, e.kind);
-    if (Listens(e.b) && !Gone(&a) && !Gone(&b)) Tell(b, a, e.kind);
+    if (Told(e.a, e.b)) Tell(a, b, e.kind);
+    if (Told(e.b, e.a) && !Gone(&a) && !Gone(&b)) Tell(b, a, e.kind);
   }
   gone_.clear();
   delivering_ = false;
+}
+
+void PhysicsWorld::ListenFor(uint32_t slot, const Collider& collider, uint32_t layerBit) {
+  const Rigidbody2D* body = collider.body_;
+  const Entity& own = collider.entity();
+  const bool listens = body ? bodies_[body->index_].listens || (&body->entity() != &own && HasListener(own))
+                            : HasListener(own);
+  const uint32_t hears = collider.callbackLayers.bits;
+  ears_[slot] = {layerBit, hears, listens ? hears : 0u};
 }
 
 bool PhysicsWorld::HasListener(const Entity& entity) { return entity.PartsTake(Component::kContactHooks); }
@@ -618,7 +625,9 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, ContactKind kind) {
   Entity* own = &self.entity();
   Entity* bodyEntity = self.attachedRigidbody() ? &self.attachedRigidbody()->entity() : nullptr;
   for (Entity* entity : {own, bodyEntity == own ? nullptr : bodyEntity}) {
-    if (!entity) continue;
+    // A shot hears the monsters it crosses on every step but only takes
+    // their first touch: most sides have no part for the contact in hand.
+    if (!entity || !entity->PartsTake(hook)) continue;
     for (size_t i = 0; i < entity->components().size(); ++i) {
       if (!entity->PartTakes(i, hook)) continue;
       Component& c = *entity->components()[i];

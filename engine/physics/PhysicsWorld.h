@@ -44,7 +44,8 @@ class PhysicsWorld : public WorldSystem {
   // The first collider (in slot order) under the point, or null.
   Collider* OverlapPoint(Vec2 point, uint32_t layerMask) const;
 
-  // Pairs touching after the last step (triggers and solid).
+  // Pairs touching after the last step (triggers and solid) that either
+  // side hears of.
   size_t touchingPairCount() const { return pairs_.size(); }
 
   // Called by the components as they are switched on and off.
@@ -133,6 +134,16 @@ class PhysicsWorld : public WorldSystem {
     bool touching;
     Vec2 normal;
   };
+  // Which contacts a listed collider hears of, by slot, as the step began:
+  // those with colliders on the layers of `hears` are kept as contacts, and
+  // of those, the ones on `tells` are told to its parts (none when no part
+  // of its entity or its body's takes contacts; one added while contacts
+  // are being told hears of them from the next step).
+  struct Ear {
+    uint32_t layerBit = 0;
+    uint32_t hears = 0;
+    uint32_t tells = 0;
+  };
   struct ContactEvent {
     uint32_t a, b;
     uint32_t serialA, serialB;
@@ -162,10 +173,13 @@ class PhysicsWorld : public WorldSystem {
   }
   void Tell(Collider& self, Collider& other, ContactKind kind);
   bool Gone(const Collider* c) const;
-  // Whether the collider's entity or its body's entity had a part taking
-  // contacts when the step began; one added while contacts are being told
-  // hears of them from the next step.
-  bool Listens(uint32_t slot) const { return slot < listening_.size() && listening_[slot]; }
+  void ListenFor(uint32_t slot, const Collider& collider, uint32_t layerBit);
+  bool Hears(uint32_t slot, uint32_t other) const { return ears_[slot].hears & ears_[other].layerBit; }
+  bool Told(uint32_t slot, uint32_t other) const { return ears_[slot].tells & ears_[other].layerBit; }
+  // Keeps a touching pair as a contact of this step when either side hears of it.
+  void RecordContact(uint32_t lo, uint32_t hi, bool solid) {
+    if (Hears(lo, hi) || Hears(hi, lo)) currentKeys_.push_back(ContactPairSet::Key(lo, hi, solid));
+  }
   static bool HasListener(const Entity& entity);
   void AddPushPair(uint32_t a, uint32_t b);
   // One pass over the circle pairs of a kind, four at a time.
@@ -219,7 +233,7 @@ class PhysicsWorld : public WorldSystem {
   std::vector<uint32_t> placeOfBody_;  // per body, kUnplaced for one without a listed collider
   std::vector<uint32_t> bodyAtPlace_;
   uint32_t fixedPlace_ = 0;
-  std::vector<uint8_t> listening_;  // per slot, this step
+  std::vector<Ear> ears_;  // per slot, this step
   ContactPairSet pairs_;
   std::vector<ContactEvent> events_;
   bool delivering_ = false;

@@ -234,5 +234,60 @@ TEST_F(PhysicsContactNotices, PickUpsPiledUnderTheCrowdMeetOnlyCollectors) {
   EXPECT_EQ(small->notices, (Notices{"TriggerEnter gem", "TriggerEnter gem", "TriggerEnter gem"}));
 }
 
+// A crowd's monster hears of the hero and its shots only: its neighbours in
+// the crowd are pushed apart but never kept as contacts, and a side whose
+// mask leaves the other out is not told even when the other side is.
+TEST_F(PhysicsContactNotices, ContactsOnLayersOutsideAMaskAreNeitherToldNorKept) {
+  const uint32_t hearsHeroAndShots = Layers::GetMask({"Player", "PlayerBullet"});
+  auto monsterAt = [&](const char* name, float x) {
+    Entity* monster = Circle(name, {x, 0}, 0.25f, false, "Enemy");
+    monster->AddComponent<Rigidbody2D>();
+    monster->GetComponent<CircleCollider2D>()->callbackLayers.bits = hearsHeroAndShots;
+    return monster;
+  };
+  Entity* monster = monsterAt("monster", 0);
+  auto* seen = monster->AddComponent<testing::ContactRecorder>();
+  Entity* neighbour = monsterAt("neighbour", 0.3f);
+  auto* neighbourSeen = neighbour->AddComponent<testing::ContactRecorder>();
+  Entity* hero = Circle("hero", {-0.5f, 0}, 0.3f, false, "Player");
+  hero->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+  hero->GetComponent<CircleCollider2D>()->callbackLayers.bits = Layers::GetMask({"Item"});
+  auto* heroSeen = hero->AddComponent<testing::ContactRecorder>();
+  Circle("shot", {-0.1f, 0.1f}, 0.1f, true, "PlayerBullet");
+
+  Step();
+  EXPECT_EQ(seen->notices, (Notices{"TriggerEnter shot", "CollisionEnter hero"}));
+  EXPECT_TRUE(neighbourSeen->notices.empty());
+  EXPECT_TRUE(heroSeen->notices.empty());
+  EXPECT_EQ(world.System<PhysicsWorld>().touchingPairCount(), 2u);
+  EXPECT_GT(neighbour->transform().position().x - monster->transform().position().x, 0.45f);
+}
+
+// A pair that comes to be heard starts with an enter, as a collider
+// switched on does, whether its mask or the other's layer changed; one that
+// stops being heard ends without a word.
+TEST_F(PhysicsContactNotices, APairThatComesToBeHeardBeginsWithAnEnter) {
+  Entity* monster = Circle("monster", {0, 0}, 0.25f, false, "Enemy");
+  monster->AddComponent<Rigidbody2D>();
+  auto* seen = monster->AddComponent<testing::ContactRecorder>();
+  LayerMask& hears = monster->GetComponent<CircleCollider2D>()->callbackLayers;
+  Entity* shot = Circle("shot", {0, 0}, 0.1f, true, "PlayerBullet");
+  shot->GetComponent<CircleCollider2D>()->callbackLayers.bits = 0;
+  auto* shotSeen = shot->AddComponent<testing::ContactRecorder>();
+
+  hears.bits = Layers::GetMask({"Player"});
+  Step();
+  EXPECT_EQ(world.System<PhysicsWorld>().touchingPairCount(), 0u);
+  hears.bits |= Layers::GetMask({"PlayerBullet"});
+  Step();
+  Step();
+  hears.bits = Layers::GetMask({"Player"});
+  Step();
+  shot->SetLayer(Layers::NameToLayer("Player"));
+  Step();
+  EXPECT_EQ(seen->notices, (Notices{"TriggerEnter shot", "TriggerStay shot", "TriggerEnter shot"}));
+  EXPECT_TRUE(shotSeen->notices.empty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -32,6 +32,28 @@ TEST_F(PhysicsTemplates, BodiesAndCollidersAreAuthoredByFieldAndMember) {
   EXPECT_EQ(circle->attachedRigidbody(), body);
 }
 
+TEST_F(PhysicsTemplates, TheLayersAColliderHearsAreAuthoredByName) {
+  LogCapture log;
+  TemplateLibrary::Instance().SetLayerLookup([](std::string_view name, int& layer) {
+    layer = name == "Enemy" ? 9 : name == "Player" ? 8 : -1;
+    return layer >= 0;
+  });
+  const auto collider = [this](const char* name, const char* record) {
+    return TemplateLibrary::Instance()
+        .Add(name, Json::parse(std::string(R"({"components": [{"type": "CircleCollider2D")") + record + "}]}"))
+        ->Instantiate(world)
+        ->GetComponent<CircleCollider2D>();
+  };
+  EXPECT_EQ(collider("Test/Everything", "")->callbackLayers.bits, ~0u);
+  EXPECT_EQ(collider("Test/Hero", R"(, "callbackLayers": ["Player", "Enemy"])")->callbackLayers.bits,
+            (1u << 8) | (1u << 9));
+  EXPECT_EQ(collider("Test/Deaf", R"(, "callbackLayers": [])")->callbackLayers.bits, 0u);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(collider("Test/Ghost", R"(, "callbackLayers": ["Player", "Ghost"])")->callbackLayers.bits, ~0u);
+  EXPECT_TRUE(log.Contains("Test/Ghost: CircleCollider2D.callbackLayers[1]: unknown layer 'Ghost'"));
+  TemplateLibrary::Instance().SetLayerLookup(nullptr);
+}
+
 TEST_F(PhysicsTemplates, AnUnknownBodyTypeIsReported) {
   LogCapture log;
   TemplateLibrary::Instance()
