@@ -562,7 +562,7 @@ void PhysicsWorld::CollectChanges() {
     const uint32_t a = ContactPairSet::LowSlot(key), b = ContactPairSet::HighSlot(key);
     if (!(Told(a, b) | Told(b, a))) return;
     const bool solid = ContactPairSet::Solid(key);
-    ContactKind kind;
+    ContactKind kind{};  // every change is named below
     switch (change) {
       case PairChange::Began:
         kind = solid ? ContactKind::CollisionEnter : ContactKind::TriggerEnter;
