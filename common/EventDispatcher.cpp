@@ -1,16 +1,26 @@
 #include "common/EventDispatcher.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
 namespace swarmbreak {
 namespace {
 
-std::string Describe(EventID id) {
-  return std::string(ToString(id)) + " (" + std::to_string(static_cast<int>(id)) + ")";
+// A line about an event, "<lead>NAME (number)", written into `line`: gold
+// picked up mid-battle posts an event nobody there listens to, and logging
+// it must not allocate in a steady frame.
+using EventLogLine = std::array<char, 160>;
+std::string_view DescribeEvent(EventLogLine& line, std::string_view lead, EventID id) {
+  const std::string_view name = ToString(id);
+  const int written = std::snprintf(line.data(), line.size(), "%.*s%.*s (%d)", static_cast<int>(lead.size()),
+                                    lead.data(), static_cast<int>(name.size()), name.data(), static_cast<int>(id));
+  return {line.data(), std::min(static_cast<size_t>(std::max(written, 0)), line.size() - 1)};
 }
 
 }  // namespace
@@ -31,7 +41,8 @@ void EventDispatcher::RegisterListener(EventID id, EventListener listener) {
 void EventDispatcher::RemoveListener(EventID id, const EventListener& listener) {
   auto it = listeners_.find(id);
   if (it == listeners_.end() || it->second.empty()) {
-    engine::Log::Info("EventDispatcher: no listeners to remove for event " + Describe(id));
+    EventLogLine line;
+    engine::Log::Info(DescribeEvent(line, "EventDispatcher: no listeners to remove for event ", id));
     return;
   }
   auto& list = it->second;
@@ -50,7 +61,8 @@ void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventPara
   }
   auto it = listeners_.find(id);
   if (it == listeners_.end() || it->second.empty()) {
-    engine::Log::Info("EventDispatcher: nobody listens to event " + Describe(id));
+    EventLogLine line;
+    engine::Log::Info(DescribeEvent(line, "EventDispatcher: nobody listens to event ", id));
     return;
   }
   std::vector<EventListener>& list = it->second;
@@ -61,10 +73,13 @@ void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventPara
       listener(sender, param);
       ++i;
     } catch (const std::exception& failure) {
-      engine::Log::Error("EventDispatcher: a listener of event " + Describe(id) + " failed: " + failure.what());
+      EventLogLine line;
+      engine::Log::Error(std::string(DescribeEvent(line, "EventDispatcher: a listener of event ", id)) +
+                         " failed: " + failure.what());
       DropFailed(list, i, listener);
     } catch (...) {
-      engine::Log::Error("EventDispatcher: a listener of event " + Describe(id) + " failed");
+      EventLogLine line;
+      engine::Log::Error(std::string(DescribeEvent(line, "EventDispatcher: a listener of event ", id)) + " failed");
       DropFailed(list, i, listener);
     }
   }
