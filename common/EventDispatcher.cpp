@@ -35,23 +35,46 @@ void EventDispatcher::RegisterListener(EventID id, EventListener listener) {
     engine::Log::Warning("EventDispatcher: cannot register a listener for event NONE");
     return;
   }
-  listeners_[id].push_back(std::move(listener));
+  Listeners& listeners = listeners_[id];
+  listeners.receivers.push_back(listener.receiver());
+  listeners.list.push_back(std::move(listener));
+}
+
+void EventDispatcher::Listeners::Erase(size_t index) {
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+  receivers.erase(receivers.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void EventDispatcher::RemoveListener(EventID id, const EventListener& listener) {
   auto it = listeners_.find(id);
-  if (it == listeners_.end() || it->second.empty()) {
+  if (it == listeners_.end() || it->second.list.empty()) {
     EventLogLine line;
     engine::Log::Info(DescribeEvent(line, "EventDispatcher: no listeners to remove for event ", id));
     return;
   }
-  auto& list = it->second;
-  if (auto found = std::find(list.begin(), list.end(), listener); found != list.end()) list.erase(found);
+  Listeners& listeners = it->second;
+  for (size_t i = 0; i < listeners.receivers.size(); ++i)
+    if (listeners.receivers[i] == listener.receiver() && listeners.list[i] == listener) {
+      listeners.Erase(i);
+      return;
+    }
 }
 
 void EventDispatcher::RemoveListeners(const void* receiver) {
-  for (auto& [id, list] : listeners_)
-    std::erase_if(list, [receiver](const EventListener& l) { return l.receiver() == receiver; });
+  for (auto& [id, listeners] : listeners_) {
+    std::vector<const void*>& receivers = listeners.receivers;
+    size_t kept = 0;
+    for (size_t i = 0; i < receivers.size(); ++i) {
+      if (receivers[i] == receiver) continue;
+      if (kept != i) {
+        receivers[kept] = receivers[i];
+        listeners.list[kept] = std::move(listeners.list[i]);
+      }
+      ++kept;
+    }
+    receivers.resize(kept);
+    listeners.list.erase(listeners.list.begin() + static_cast<std::ptrdiff_t>(kept), listeners.list.end());
+  }
 }
 
 void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventParam param) {
@@ -60,12 +83,13 @@ void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventPara
     return;
   }
   auto it = listeners_.find(id);
-  if (it == listeners_.end() || it->second.empty()) {
+  if (it == listeners_.end() || it->second.list.empty()) {
     EventLogLine line;
     engine::Log::Info(DescribeEvent(line, "EventDispatcher: nobody listens to event ", id));
     return;
   }
-  std::vector<EventListener>& list = it->second;
+  Listeners& listeners = it->second;
+  const std::vector<EventListener>& list = listeners.list;
   for (size_t i = 0; i < list.size();) {
     // A copy, because the handler may register or remove listeners (itself too).
     const EventListener listener = list[i];
@@ -76,22 +100,24 @@ void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventPara
       EventLogLine line;
       engine::Log::Error(std::string(DescribeEvent(line, "EventDispatcher: a listener of event ", id)) +
                          " failed: " + failure.what());
-      DropFailed(list, i, listener);
+      DropFailed(listeners, i, listener);
     } catch (...) {
       EventLogLine line;
       engine::Log::Error(std::string(DescribeEvent(line, "EventDispatcher: a listener of event ", id)) + " failed");
-      DropFailed(list, i, listener);
+      DropFailed(listeners, i, listener);
     }
   }
 }
 
-void EventDispatcher::DropFailed(std::vector<EventListener>& list, size_t index, const EventListener& failed) {
+void EventDispatcher::DropFailed(Listeners& listeners, size_t index, const EventListener& failed) {
+  const std::vector<EventListener>& list = listeners.list;
   if (index < list.size() && list[index] == failed) {
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    listeners.Erase(index);
     return;
   }
   // The handler moved the list around before failing: drop it wherever it is now.
-  if (auto found = std::find(list.begin(), list.end(), failed); found != list.end()) list.erase(found);
+  if (auto found = std::find(list.begin(), list.end(), failed); found != list.end())
+    listeners.Erase(static_cast<size_t>(found - list.begin()));
 }
 
 }  // namespace swarmbreak
