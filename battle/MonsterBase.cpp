@@ -160,11 +160,17 @@ void MonsterBase::TimerUpdateMoveSpeed() {
 }
 
 void MonsterBase::EnableCollider() {
-  if (!collider || collider->enabled() || !IsAlive() || isDying) return;
+  if (colliderOn || !collider || collider->enabled() || !IsAlive() || isDying) return;
   engine::Entity* hero = Target();
   if (!hero || !ViewArea::IsInsideCam(hero->transform().position(), transform().position(), ViewMargin)) return;
   collider->SetEnabled(true);
+  colliderOn = true;
   if (rigid) rigid->SetSimulated(true);
+}
+
+void MonsterBase::SwitchOffPhysics() {
+  colliderOn = false;
+  UnitBase::SwitchOffPhysics();
 }
 
 void MonsterBase::FixedUpdate() { Move(); }

@@ -79,6 +79,9 @@ class MonsterBase : public EnemyBase {
   float timeNormalSpeed = 2;
   float lastTimeChangeMoveSpeed = 0;
   bool stateMoveUp = false;
+  // The monster switches its collider on itself and off through
+  // SwitchOffPhysics, so it knows without reading the collider every frame.
+  bool colliderOn = false;
   std::span<const DropBox> dropBoxes;
   // The monster's look, found among its children at creation.
   engine::SpriteRenderer* spriteRenderer = nullptr;
@@ -103,6 +106,8 @@ class MonsterBase : public EnemyBase {
   // A death has begun in this spawn; a monster dies once per spawn.
   bool isDying = false;
   bool isSpawned = false;
+
+  void SwitchOffPhysics() override;
 
  private:
   // The battle's wave spawner, when there is one.
