@@ -160,11 +160,21 @@ void MonsterBase::TimerUpdateMoveSpeed() {
 }
 
 void MonsterBase::EnableCollider() {
-  if (!collider || collider->enabled() || !IsAlive() || isDying) return;
+  // Most of a large crowd is out of view and has never been seen: the
+  // questions about the monster and the view come before the one that reads
+  // the collider.
+  if (colliderOn || !IsAlive() || isDying) return;
   engine::Entity* hero = Target();
   if (!hero || !ViewArea::IsInsideCam(hero->transform().position(), transform().position(), ViewMargin)) return;
+  if (!collider || collider->enabled()) return;
   collider->SetEnabled(true);
+  colliderOn = true;
   if (rigid) rigid->SetSimulated(true);
+}
+
+void MonsterBase::SwitchOffPhysics() {
+  colliderOn = false;
+  UnitBase::SwitchOffPhysics();
 }
 
 void MonsterBase::FixedUpdate() { Move(); }

@@ -71,6 +71,17 @@ class MonsterBase : public EnemyBase {
   engine::Vec3 moveDirect;
   float refreshTime = NegativeInfinity;
   float intervalTime = 0.1f;
+  // Beside the fields above: every frame reads them, and a crowd's monsters
+  // wait for each line of memory they touch.
+  bool isMoveSpeedVolatility = false;
+  float multiplySpeedUp = 3;
+  float timeUpSpeed = 1;
+  float timeNormalSpeed = 2;
+  float lastTimeChangeMoveSpeed = 0;
+  bool stateMoveUp = false;
+  // The monster switches its collider on itself and off through
+  // SwitchOffPhysics, so it knows without reading the collider every frame.
+  bool colliderOn = false;
   std::span<const DropBox> dropBoxes;
   // The monster's look, found among its children at creation.
   engine::SpriteRenderer* spriteRenderer = nullptr;
@@ -82,12 +93,6 @@ class MonsterBase : public EnemyBase {
   bool isSqueezing = false;
   engine::Vec3 squeeze;
   engine::Vec3 squeezeSlight;
-  bool isMoveSpeedVolatility = false;
-  float multiplySpeedUp = 3;
-  float timeUpSpeed = 1;
-  float timeNormalSpeed = 2;
-  float lastTimeChangeMoveSpeed = 0;
-  bool stateMoveUp = false;
   std::vector<engine::Vec3> offsetDrops = {{0, 0, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0},
                                            {-0.5f, -0.5f, 0}};
 
@@ -101,6 +106,8 @@ class MonsterBase : public EnemyBase {
   // A death has begun in this spawn; a monster dies once per spawn.
   bool isDying = false;
   bool isSpawned = false;
+
+  void SwitchOffPhysics() override;
 
  private:
   // The battle's wave spawner, when there is one.

@@ -33,7 +33,11 @@ void UnablePhysicMoving::OnDespawned() {
   magnetState = false;
   isInit = false;
   SetColliderOn(false);
-  EventDispatcher::Instance().RemoveListeners(this);
+  // Just the two it took on spawning: a field of gems comes and goes all
+  // battle, and looking through every event's listeners each time is slow.
+  EventDispatcher& bus = EventDispatcher::Instance();
+  bus.RemoveListener(EventID::CHARACTER_TAKE_MAGNET, this, &UnablePhysicMoving::OnTakeMagnet);
+  bus.RemoveListener(EventID::MAGNET_END_EFFECT, this, &UnablePhysicMoving::OnMagnetEnd);
 }
 
 // A pick-up still out when the field is torn down must not stay on the bus.

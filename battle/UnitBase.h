@@ -83,7 +83,7 @@ class UnitBase : public engine::Component, public IAlive {
   // when the unit was already dead and nothing happened.
   bool TakeReducedDamage(int attack, int criticalChance, float criticalDamage, float reduceDamage);
   // Collider off and body out of the simulation.
-  void SwitchOffPhysics();
+  virtual void SwitchOffPhysics();
   // Spawns a number template from the "Props" pool above the unit.
   void PopNumber(const engine::Template* number, float rotation, float height);
 

@@ -1,8 +1,9 @@
 // The real battle scene, built from the shipped templates as the program
 // builds it, held at a fixed crowd: chapter 1's monster kinds around a hero
 // that cannot die, its four main weapons at level 5 firing, gems on the
-// ground in proportion. Whatever dies is topped up between frames, so every
-// measured frame plays the same load.
+// ground in proportion. Whatever dies is topped up between frames and the
+// drops on the ground are held level, so every measured frame plays the
+// same load.
 //
 // Per load it reports one frame's simulation (update, fixed steps, routines,
 // tweens, contacts), the physics steps in it, and its draw split into our
@@ -18,6 +19,7 @@
 #include <valgrind/callgrind.h>
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -259,6 +261,7 @@ class Battle {
   // Sets the crowd and plays until it has settled at that size.
   void Hold(int monsters) {
     monsters_ = monsters;
+    itemsHeld_ = -1;
     ResetPeakMemory();
     const std::vector<engine::Entity*>& living = Living();
     for (size_t i = static_cast<size_t>(monsters); i < living.size(); ++i) Pools().Despawn(*living[i]);
@@ -278,6 +281,10 @@ class Battle {
       TopUp();
       Frame();
     }
+    // The hero stands still, so the pick-ups that fall out of its reach pile
+    // up for good; from now on the pile stays as the warm-up left it, or
+    // every frame would play a larger load than the last.
+    itemsHeld_ = static_cast<int>(Pools().Spawned(StringConst::POOL_ITEM_NAME).size());
   }
 
   // What one frame allocated: through operator new, and through SDL.
@@ -408,17 +415,25 @@ class Battle {
     hero_->SetHpRemaining(hero_->HpMax());
     for (int i = LiveMonsters(); i < monsters_; ++i)
       SpawnMonster(SpawnerManager::RingPosition(HeroPosition(), 7.0f + engine::Random::Value()));
-    // Drops pile up where the hero never walks: the oldest gems go first.
+    // Drops pile up where the hero never walks: the oldest go first.
     const int gems = monsters_ / kMonstersPerGem;
-    const std::vector<engine::Entity*>& onTheGround = Pools().Spawned(StringConst::POOL_EXP_NAME);
-    while (static_cast<int>(onTheGround.size()) > gems) Pools().Despawn(*onTheGround.front());
+    KeepAtMost(StringConst::POOL_EXP_NAME, gems);
+    if (itemsHeld_ >= 0) KeepAtMost(StringConst::POOL_ITEM_NAME, itemsHeld_);
     for (int i = GemsOnTheGround(); i < gems; ++i) {
       const engine::Vec3 at = SpawnerManager::RingPosition(HeroPosition(), 2.0f + 5.0f * engine::Random::Value());
       Pools().Spawn(StringConst::POOL_EXP_NAME, *gem_, at, 0);
     }
   }
 
-  std::filesystem::path profileFolder_ = std::filesystem::temp_directory_path() / "swarmbreak-bench-battle";
+  // One of its own for each run: two benches sharing a profile would wait on
+  // each other's saves mid-frame and log the refusals.
+  void KeepAtMost(std::string_view pool, int count) {
+    const std::vector<engine::Entity*>& onTheGround = Pools().Spawned(pool);
+    while (static_cast<int>(onTheGround.size()) > count) Pools().Despawn(*onTheGround.front());
+  }
+
+  std::filesystem::path profileFolder_ =
+      std::filesystem::temp_directory_path() / ("swarmbreak-bench-battle-" + std::to_string(getpid()));
   ProgramOptions options_;
   GameContent content_;
   ProgramServices services_;
@@ -438,6 +453,7 @@ class Battle {
   std::vector<engine::Entity*> living_;
   size_t nextKind_ = 0;
   int monsters_ = 0;
+  int itemsHeld_ = -1;  // the pick-ups kept on the ground; -1 while the load settles
 };
 
 // One battle for the whole program, grown from load to load and drawn on

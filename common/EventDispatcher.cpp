@@ -1,16 +1,26 @@
 #include "common/EventDispatcher.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
 namespace swarmbreak {
 namespace {
 
-std::string Describe(EventID id) {
-  return std::string(ToString(id)) + " (" + std::to_string(static_cast<int>(id)) + ")";
+// A line about an event, "<lead>NAME (number)", written into `line`: gold
+// picked up mid-battle posts an event nobody there listens to, and logging
+// it must not allocate in a steady frame.
+using EventLogLine = std::array<char, 160>;
+std::string_view DescribeEvent(EventLogLine& line, std::string_view lead, EventID id) {
+  const std::string_view name = ToString(id);
+  const int written = std::snprintf(line.data(), line.size(), "%.*s%.*s (%d)", static_cast<int>(lead.size()),
+                                    lead.data(), static_cast<int>(name.size()), name.data(), static_cast<int>(id));
+  return {line.data(), std::min(static_cast<size_t>(std::max(written, 0)), line.size() - 1)};
 }
 
 }  // namespace
@@ -25,22 +35,46 @@ void EventDispatcher::RegisterListener(EventID id, EventListener listener) {
     engine::Log::Warning("EventDispatcher: cannot register a listener for event NONE");
     return;
   }
-  listeners_[id].push_back(std::move(listener));
+  Listeners& listeners = listeners_[id];
+  listeners.receivers.push_back(listener.receiver());
+  listeners.list.push_back(std::move(listener));
+}
+
+void EventDispatcher::Listeners::Erase(size_t index) {
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+  receivers.erase(receivers.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void EventDispatcher::RemoveListener(EventID id, const EventListener& listener) {
   auto it = listeners_.find(id);
-  if (it == listeners_.end() || it->second.empty()) {
-    engine::Log::Info("EventDispatcher: no listeners to remove for event " + Describe(id));
+  if (it == listeners_.end() || it->second.list.empty()) {
+    EventLogLine line;
+    engine::Log::Info(DescribeEvent(line, "EventDispatcher: no listeners to remove for event ", id));
     return;
   }
-  auto& list = it->second;
-  if (auto found = std::find(list.begin(), list.end(), listener); found != list.end()) list.erase(found);
+  Listeners& listeners = it->second;
+  for (size_t i = 0; i < listeners.receivers.size(); ++i)
+    if (listeners.receivers[i] == listener.receiver() && listeners.list[i] == listener) {
+      listeners.Erase(i);
+      return;
+    }
 }
 
 void EventDispatcher::RemoveListeners(const void* receiver) {
-  for (auto& [id, list] : listeners_)
-    std::erase_if(list, [receiver](const EventListener& l) { return l.receiver() == receiver; });
+  for (auto& [id, listeners] : listeners_) {
+    std::vector<const void*>& receivers = listeners.receivers;
+    size_t kept = 0;
+    for (size_t i = 0; i < receivers.size(); ++i) {
+      if (receivers[i] == receiver) continue;
+      if (kept != i) {
+        receivers[kept] = receivers[i];
+        listeners.list[kept] = std::move(listeners.list[i]);
+      }
+      ++kept;
+    }
+    receivers.resize(kept);
+    listeners.list.erase(listeners.list.begin() + static_cast<std::ptrdiff_t>(kept), listeners.list.end());
+  }
 }
 
 void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventParam param) {
@@ -49,11 +83,13 @@ void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventPara
     return;
   }
   auto it = listeners_.find(id);
-  if (it == listeners_.end() || it->second.empty()) {
-    engine::Log::Info("EventDispatcher: nobody listens to event " + Describe(id));
+  if (it == listeners_.end() || it->second.list.empty()) {
+    EventLogLine line;
+    engine::Log::Info(DescribeEvent(line, "EventDispatcher: nobody listens to event ", id));
     return;
   }
-  std::vector<EventListener>& list = it->second;
+  Listeners& listeners = it->second;
+  const std::vector<EventListener>& list = listeners.list;
   for (size_t i = 0; i < list.size();) {
     // A copy, because the handler may register or remove listeners (itself too).
     const EventListener listener = list[i];
@@ -61,22 +97,27 @@ void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventPara
       listener(sender, param);
       ++i;
     } catch (const std::exception& failure) {
-      engine::Log::Error("EventDispatcher: a listener of event " + Describe(id) + " failed: " + failure.what());
-      DropFailed(list, i, listener);
+      EventLogLine line;
+      engine::Log::Error(std::string(DescribeEvent(line, "EventDispatcher: a listener of event ", id)) +
+                         " failed: " + failure.what());
+      DropFailed(listeners, i, listener);
     } catch (...) {
-      engine::Log::Error("EventDispatcher: a listener of event " + Describe(id) + " failed");
-      DropFailed(list, i, listener);
+      EventLogLine line;
+      engine::Log::Error(std::string(DescribeEvent(line, "EventDispatcher: a listener of event ", id)) + " failed");
+      DropFailed(listeners, i, listener);
     }
   }
 }
 
-void EventDispatcher::DropFailed(std::vector<EventListener>& list, size_t index, const EventListener& failed) {
+void EventDispatcher::DropFailed(Listeners& listeners, size_t index, const EventListener& failed) {
+  const std::vector<EventListener>& list = listeners.list;
   if (index < list.size() && list[index] == failed) {
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    listeners.Erase(index);
     return;
   }
   // The handler moved the list around before failing: drop it wherever it is now.
-  if (auto found = std::find(list.begin(), list.end(), failed); found != list.end()) list.erase(found);
+  if (auto found = std::find(list.begin(), list.end(), failed); found != list.end())
+    listeners.Erase(static_cast<size_t>(found - list.begin()));
 }
 
 }  // namespace swarmbreak

@@ -47,10 +47,18 @@ class EventDispatcher {
   void PostEvent(engine::Component* sender, EventID id) { PostEvent(id, sender, {}); }
 
  private:
-  void DropFailed(std::vector<EventListener>& list, size_t index, const EventListener& failed);
+  // An event's listeners in order, and beside them their receivers alone: a
+  // field of pick-ups joins and leaves all battle, and finding one among
+  // thousands of listeners reads a few bytes of each.
+  struct Listeners {
+    std::vector<EventListener> list;
+    std::vector<const void*> receivers;
+    void Erase(size_t index);
+  };
+  void DropFailed(Listeners& listeners, size_t index, const EventListener& failed);
 
   // Emptied lists are kept, so a list stays where it is while a post walks it.
-  std::unordered_map<EventID, std::vector<EventListener>> listeners_;
+  std::unordered_map<EventID, Listeners> listeners_;
 };
 
 }  // namespace swarmbreak

@@ -26,12 +26,18 @@ void Transform::Moved() {
     MarkStale();
     return;
   }
-  for (Entity* child : children_) child->transform_.MarkStale();
+  MarkChildrenStale();
 }
 
 void Transform::MarkStale() {
   if (stale_) return;
   stale_ = true;
+  MarkChildrenStale();
+}
+
+void Transform::MarkChildrenStale() {
+  if (!childrenFresh_) return;
+  childrenFresh_ = false;
   for (Entity* child : children_) child->transform_.MarkStale();
 }
 
@@ -43,6 +49,7 @@ void Transform::Refresh() const {
   worldRotation_ = p.rotation() + localRotation_;
   worldPosition_ = p.TransformPoint(localPosition_);
   stale_ = false;
+  p.childrenFresh_ = true;
 }
 
 void Transform::SetPosition(Vec3 p) {

@@ -89,6 +89,7 @@ class Transform {
   // below it, are to be worked out again.
   void Moved();
   void MarkStale();
+  void MarkChildrenStale();
   void Refresh() const;
 
   Entity& entity_;
@@ -100,6 +101,11 @@ class Transform {
   // The world values, worked out through the parent; kept only while it has
   // one. A stale transform's descendants are all stale as well.
   mutable bool stale_ = true;
+  // Whether a child may have worked out its world values since this last
+  // moved. While none has, they are all stale already and a move need not
+  // visit them: a crowd moves a few times a frame and its children are read
+  // at most once, by the draw.
+  mutable bool childrenFresh_ = false;
   mutable float worldRotation_ = 0;
   mutable Vec3 worldPosition_{};
   mutable Vec3 worldScale_ = Vec3::One();

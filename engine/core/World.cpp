@@ -10,6 +10,8 @@ World* g_current = nullptr;
 
 // Each frame hook's list is at the place of the hook's bit.
 constexpr int kUpdateList = 0, kFixedUpdateList = 1, kLateUpdateList = 2;
+// How many parts ahead of the one running a hook list's walk fetches.
+constexpr size_t kFetchAhead = 8;
 static_assert(Component::kUpdate == 1 << kUpdateList && Component::kFixedUpdate == 1 << kFixedUpdateList &&
               Component::kLateUpdate == 1 << kLateUpdateList);
 }  // namespace
@@ -219,6 +221,10 @@ void World::ForEachLive(int list, Hook hook) {
   // Those that become live meanwhile are appended and wait for the next pass.
   const size_t count = hooked.parts.size();
   for (size_t i = 0; i < count; ++i) {
+    // Each part lives apart on the heap: asking for the memory of one a few
+    // places ahead lets a crowd's parts arrive while those before them work.
+    // (A hook may make parts live and so move the list: it is read afresh.)
+    if (i + kFetchAhead < count) __builtin_prefetch(hooked.parts[i + kFetchAhead]);
     Component* c = hooked.parts[i];
     if (c && c->started_) hook(*c);
   }

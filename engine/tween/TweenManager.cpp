@@ -32,6 +32,7 @@ Tween TweenManager::Add(TweenKind kind, Entity* target, float duration, TweenVal
   s.vibrato = 10;
   s.elasticity = 1;
   s.pathType = PathType::Linear;
+  targetSerials_[index] = s.target.serial;
   ++liveCount_;
   return Tween(*this, index, s.generation);
 }
@@ -42,6 +43,7 @@ uint32_t TweenManager::TakeFreeIndex() {
     blocks_.push_back(std::make_unique<Block>());
     // Room for every index, so freeing never grows the list mid-game.
     freeIndices_.reserve(capacity());
+    targetSerials_.resize(capacity(), 0);
     for (uint32_t i = capacity(); i > first; --i) {
       At(i - 1).index = i - 1;
       freeIndices_.push_back(i - 1);
@@ -112,6 +114,7 @@ void TweenManager::Stop(TweenSlot& s, bool complete) {
 
 void TweenManager::Free(TweenSlot& s) {
   s.Release();
+  targetSerials_[s.index] = 0;
   freeIndices_.push_back(s.index);
   --liveCount_;
 }
@@ -133,7 +136,17 @@ int TweenManager::KillWhere(Match match, bool complete) {
 
 int TweenManager::Kill(const Entity& target, bool complete) {
   const EntityRef ref = target.ref();
-  return KillWhere([ref](const TweenSlot& s) { return s.hasTarget && s.target == ref; }, complete);
+  // Only tweens that exist now: those that completions start are left alone.
+  const uint64_t bornBefore = nextSerial_;
+  int stopped = 0;
+  for (uint32_t i = 0; i < targetSerials_.size(); ++i) {
+    if (targetSerials_[i] != ref.serial) continue;
+    TweenSlot& s = At(i);
+    if (!s.live || !s.hasTarget || s.serial >= bornBefore || s.target != ref) continue;
+    Stop(s, complete);
+    ++stopped;
+  }
+  return stopped;
 }
 
 int TweenManager::Kill(TweenId id, bool complete) {
@@ -147,7 +160,8 @@ int TweenManager::KillAll(bool complete) {
 
 bool TweenManager::IsTweening(const Entity& target) const {
   const EntityRef ref = target.ref();
-  for (uint32_t i = 0; i < capacity(); ++i) {
+  for (uint32_t i = 0; i < targetSerials_.size(); ++i) {
+    if (targetSerials_[i] != ref.serial) continue;
     const TweenSlot& s = At(i);
     if (s.live && s.hasTarget && s.target == ref) return true;
   }

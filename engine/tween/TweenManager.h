@@ -62,6 +62,10 @@ class TweenManager : public WorldSystem {
 
   World& world_;
   std::vector<std::unique_ptr<Block>> blocks_;
+  // For each slot, the serial of the entity a live tween animates (0 for
+  // none): every monster that goes back to its pool kills its tweens, and
+  // looking for them here touches a few bytes a slot, not the whole slot.
+  std::vector<uint64_t> targetSerials_;
   std::vector<uint32_t> freeIndices_;
   uint64_t nextSerial_ = 0;
   uint64_t pass_ = 0;

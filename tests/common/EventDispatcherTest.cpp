@@ -6,6 +6,7 @@
 
 #include "common/EventDispatcher.h"
 #include "engine/core/Log.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/TestWorld.h"
 
 namespace swarmbreak {
@@ -144,8 +145,18 @@ TEST_F(EventBus, NoneIsRefusedAndAnEventNobodyHearsOnlyLogs) {
   bus.RemoveListener(EventID::CHANGE_CHAPTER_LEVEL, &a, &Probe::OnFirst);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(log.Count("NONE"), 2);
-  EXPECT_TRUE(log.Contains("USER_NEW_BEST_TIME_CHAPTER"));
-  EXPECT_TRUE(log.Contains("CHANGE_CHAPTER_LEVEL"));
+  EXPECT_TRUE(log.Contains("EventDispatcher: nobody listens to event USER_NEW_BEST_TIME_CHAPTER (107)"));
+  EXPECT_TRUE(log.Contains("EventDispatcher: no listeners to remove for event CHANGE_CHAPTER_LEVEL (204)"));
+}
+
+// Gold picked up mid-battle posts an event nobody there hears, and a steady
+// battle frame allocates nothing.
+TEST_F(EventBus, PostingAnEventNobodyHearsDoesNotAllocate) {
+  engine::Log::SetQuiet(true);
+  engine::testing::AllocationCounter allocations;
+  for (int i = 0; i < 10; ++i) bus.PostEvent(nullptr, EventID::USER_NEW_BEST_TIME_CHAPTER);
+  EXPECT_EQ(allocations.count(), 0);
+  engine::Log::SetQuiet(false);
 }
 
 // A component hears events only while it is enabled on an active entity.

@@ -101,6 +101,31 @@ TEST_F(Transforms, WorldValuesFollowEveryMoveAboveThem) {
   ExpectNear(arm->transform().position(), {3.25f, -1.5f, 0});
 }
 
+// A move above reaches the children whether they were read since the last
+// one or not: a crowd's sprites are read once a frame, their roots moved more.
+TEST_F(Transforms, ChildrenReadOrNotFollowEveryMove) {
+  Entity* monster = world.CreateEntity("monster");
+  Entity* body = world.CreateEntity("body", monster);
+  Entity* shadow = world.CreateEntity("shadow", monster);
+  Entity* eye = world.CreateEntity("eye", shadow);
+  body->transform().SetLocalPosition({1, 0, 0});
+  shadow->transform().SetLocalPosition({0, 1, 0});
+  eye->transform().SetLocalPosition({0, 0, 1});
+  ExpectNear(body->transform().position(), {1, 0, 0});  // only the body is worked out
+
+  monster->transform().SetPosition({5, 0, 0});
+  ExpectNear(eye->transform().position(), {5, 1, 1});
+  monster->transform().SetPosition({6, 0, 0});
+  monster->transform().SetPosition({7, 0, 0});  // twice with nothing read between
+  ExpectNear(body->transform().position(), {8, 0, 0});
+  ExpectNear(eye->transform().position(), {7, 1, 1});
+  shadow->transform().SetLocalPosition({0, 2, 0});
+  ExpectNear(shadow->transform().position(), {7, 2, 0});
+  monster->transform().SetLocalRotation(90);
+  ExpectNear(eye->transform().position(), {5, 0, 1});
+  ExpectNear(body->transform().position(), {7, 1, 0});
+}
+
 TEST_F(Transforms, FindsDescendantsByPath) {
   Entity* root = world.CreateEntity("hero");
   Entity* body = world.CreateEntity("Body", root);

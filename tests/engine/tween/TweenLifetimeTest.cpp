@@ -50,6 +50,25 @@ TEST_F(TweenLifetime, KillingWithCompletionJumpsToTheEndAndCallsBack) {
   EXPECT_EQ(done, 1);
 }
 
+// A crowd's tweens fill more than one block of slots, and slots freed by
+// finished tweens are taken again: killing by target finds just its own.
+TEST_F(TweenLifetime, KillingByTargetAmongACrowdStopsOnlyThatTargetsTweens) {
+  std::vector<Transform*> crowd;
+  for (int i = 0; i < 300; ++i) {
+    crowd.push_back(&Thing());
+    Tweens::Scale(*crowd.back(), 2.0f, i % 2 ? 0.05f : 5.0f);
+  }
+  Play(0.2);  // the short half is over, its slots free
+  Transform& hit = *crowd[7];
+  Tweens::PunchScale(hit, {0, -0.5f, 0}, 1.0f, 1, 1);
+  Tweens::MoveLocal(hit, {1, 0, 0}, 1.0f);
+  EXPECT_EQ(Tweens::Kill(hit.entity()), 2);
+  EXPECT_FALSE(Tweens::IsTweening(hit.entity()));
+  EXPECT_EQ(Tweens::Kill(crowd[1]->entity()), 0);
+  EXPECT_TRUE(Tweens::IsTweening(crowd[298]->entity()));
+  EXPECT_EQ(world.System<TweenManager>().liveCount(), 150);
+}
+
 TEST_F(TweenLifetime, AHandleCompletesOrKillsItsOwnTweenAndGoesQuietAfter) {
   Transform& t = Thing();
   int done = 0;
