@@ -83,12 +83,4 @@ void ParticleEmitter::Update(float dt, Vec2 origin, float rotation) {
   }
 }
 
-float ParticleEmitter::SizeOf(const Particle& p) const {
-  return p.size * SampleOverLife(effect_->sizeOverLife, p.age / p.lifetime);
-}
-
-Color ParticleEmitter::ColorOf(const Particle& p) const {
-  return SampleOverLife(effect_->colorOverLife, p.age / p.lifetime);
-}
-
 }  // namespace engine

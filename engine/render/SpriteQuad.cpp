@@ -14,9 +14,13 @@ namespace {
 // surface into a temporary surface of its own, made and freed each time. A
 // quad at its art's own size is left whole: that one is copied pixel for
 // pixel and clipped on the way, which a cut would turn into a scaling.
-void CutToView(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex (&corners)[4]) {
+void CutToView(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex* corners) {
   SDL_FPoint& topLeft = corners[0].position;
   SDL_FPoint& bottomRight = corners[2].position;
+  // Most quads lie wholly inside the view: nothing to cut.
+  if (topLeft.x >= view.x && topLeft.y >= view.y && bottomRight.x <= view.x + view.w &&
+      bottomRight.y <= view.y + view.h)
+    return;
   const bool upright = topLeft.y == corners[1].position.y && topLeft.x == corners[3].position.x &&
                        bottomRight.x == corners[1].position.x && bottomRight.y == corners[3].position.y &&
                        bottomRight.x > topLeft.x && bottomRight.y > topLeft.y;
@@ -45,6 +49,10 @@ void CutToView(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex (&corners)
   }
 }
 
+bool Overlaps(const SDL_FRect& view, float minX, float maxX, float minY, float maxY) {
+  return maxX >= view.x && minX <= view.x + view.w && maxY >= view.y && minY <= view.y + view.h;
+}
+
 }  // namespace
 
 SpriteQuadBuilder::SpriteQuadBuilder(const Sprite& s, SDL_Point page) : pivot_(s.pivot), art_(s.source) {
@@ -65,7 +73,7 @@ SpriteQuadBuilder::SpriteQuadBuilder(const Sprite& s, SDL_Point page) : pivot_(s
 }
 
 bool SpriteQuadBuilder::Build(Vec2 drawn, const Placement& placement, Color tint, const Camera::Projection& view,
-                              SDL_Vertex (&corners)[4]) const {
+                              SDL_Vertex* corners) const {
   if (!drawable_) return false;
   // Corners about the pivot, which is measured from the art's top-left corner.
   const float left = -pivot_.x * drawn.x, right = (1 - pivot_.x) * drawn.x;
@@ -93,8 +101,26 @@ bool SpriteQuadBuilder::Build(Vec2 drawn, const Placement& placement, Color tint
       for (int i = 0; i < 4; ++i) corners[i].tex_coord = mirroredUv_[i];
   }
   CutToView(view.view, art_, corners);
-  return maxX >= view.view.x && minX <= view.view.x + view.view.w && maxY >= view.view.y &&
-         minY <= view.view.y + view.view.h;
+  return Overlaps(view.view, minX, maxX, minY, maxY);
+}
+
+bool SpriteQuadBuilder::BuildUpright(float side, Vec2 position, SDL_Color color, const Camera::Projection& view,
+                                     SDL_Vertex* corners) const {
+  if (!drawable_) return false;
+  const float left = -pivot_.x * side, right = (1 - pivot_.x) * side;
+  const float top = pivot_.y * side, bottom = -(1 - pivot_.y) * side;
+  const Vec2 topLeft = view.ToScreen({position.x + left, position.y + top});
+  const Vec2 bottomRight = view.ToScreen({position.x + right, position.y + bottom});
+  corners[0] = {{topLeft.x, topLeft.y}, color, uv_[0]};
+  corners[1] = {{bottomRight.x, topLeft.y}, color, uv_[1]};
+  corners[2] = {{bottomRight.x, bottomRight.y}, color, uv_[2]};
+  corners[3] = {{topLeft.x, bottomRight.y}, color, uv_[3]};
+  // A square turned by nothing never comes out mirrored, whichever sign its
+  // side has: its corners stay in order.
+  const float minX = std::min(topLeft.x, bottomRight.x), maxX = std::max(topLeft.x, bottomRight.x);
+  const float minY = std::min(topLeft.y, bottomRight.y), maxY = std::max(topLeft.y, bottomRight.y);
+  CutToView(view.view, art_, corners);
+  return Overlaps(view.view, minX, maxX, minY, maxY);
 }
 
 bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placement& placement, Color tint,

@@ -36,6 +36,8 @@ struct Placement {
 // out once, so a particle effect drawing thousands of one sprite pays it once.
 class SpriteQuadBuilder {
  public:
+  // Draws nothing until made for a sprite.
+  SpriteQuadBuilder() = default;
   SpriteQuadBuilder(const Sprite& sprite, SDL_Point pageSize);
 
   // False for a sprite with no pixels or no page: nothing of it is drawn.
@@ -55,7 +57,12 @@ class SpriteQuadBuilder {
   // about its pivot, placed by `placement`, tinted by `tint`; true when any
   // of it lies inside the view.
   bool Build(Vec2 drawnSize, const Placement& placement, Color tint, const Camera::Projection& view,
-             SDL_Vertex (&corners)[4]) const;
+             SDL_Vertex* corners) const;
+  // The same quad for a sprite drawn unturned, `side` units square, at
+  // `position` (a particle), without the work of turning it: what Build
+  // makes for a drawn size of (side, side) and Placement::Of(position, 0, {1, 1}).
+  bool BuildUpright(float side, Vec2 position, SDL_Color tint, const Camera::Projection& view,
+                    SDL_Vertex* corners) const;
 
  private:
   Vec2 pivot_;

@@ -19,6 +19,7 @@ void SpriteRenderer::SetSprite(std::string name) {
 void SpriteRenderer::SetSprite(const Sprite& given) {
   resolved_ = given;
   fixedSprite_ = true;
+  quadStale_ = true;
 }
 
 const Sprite& SpriteRenderer::resolved(RenderSystem& system) {
@@ -26,6 +27,7 @@ const Sprite& SpriteRenderer::resolved(RenderSystem& system) {
   if (!fixedSprite_ && atlas && resolvedGeneration_ != system.atlasGeneration()) {
     resolved_ = atlas->Find(sprite.name);
     resolvedGeneration_ = system.atlasGeneration();
+    quadStale_ = true;
   }
   return resolved_;
 }
@@ -36,11 +38,15 @@ bool SpriteRenderer::Prepare(const Camera::Projection& view, RenderSystem& syste
   const Transform& t = transform();
   const Vec2 position = t.position().xy();
   const Vec3 scale = t.lossyScale();
-  const SpriteQuadBuilder quad(s, system.AtlasPageSize(s.page));
+  if (quadStale_ || quadGeneration_ != system.atlasGeneration()) {
+    quad_ = SpriteQuadBuilder(s, system.AtlasPageSize(s.page));
+    quadStale_ = false;
+    quadGeneration_ = system.atlasGeneration();
+  }
   // Most of a big crowd is off the screen: it is turned away before its corners are worked out.
-  if (!quad.drawable() || !quad.MayShow(position, drawn, scale.xy(), view)) return false;
+  if (!quad_.drawable() || !quad_.MayShow(position, drawn, scale.xy(), view)) return false;
   const Placement at = Placement::Of(position, t.rotation(), {scale.x * (flipX ? -1.0f : 1.0f), scale.y});
-  return quad.Build(drawn, at, color, view, corners_);
+  return quad_.Build(drawn, at, color, view, corners_);
 }
 
 void SpriteRenderer::Emit(SpriteBatch& batch, RenderSystem&) {

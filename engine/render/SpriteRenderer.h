@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/SpriteQuad.h"
 
 namespace engine {
 
@@ -52,6 +53,11 @@ class SpriteRenderer : public Renderer {
   Sprite resolved_;
   bool fixedSprite_ = false;
   uint64_t resolvedGeneration_ = 0;
+  // What builds the sprite's quads, made again when the sprite or the
+  // atlas's pages change rather than for every frame.
+  SpriteQuadBuilder quad_;
+  bool quadStale_ = true;
+  uint64_t quadGeneration_ = 0;
   SDL_Vertex corners_[4]{};
 };
 
