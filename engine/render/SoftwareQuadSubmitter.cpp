@@ -165,8 +165,9 @@ void SoftwareQuadSubmitter::Submit(SDL_Renderer* renderer, SDL_Texture* texture,
   int partStart = 0;
   bool partHasTexture = false;
   SDL_Texture* partTexture = texture;
-  // Each quad's indices count from its part's first corner.
-  indices_.resize(6 * static_cast<size_t>(quads));
+  // Each quad's indices count from its part's first corner. The list only
+  // grows, so it is not cleared again for every run.
+  if (indices_.size() < 6 * static_cast<size_t>(quads)) indices_.resize(6 * static_cast<size_t>(quads));
   // Runs of quads mostly keep to one kind of blit.
   int lastKind = -1;
   SDL_Texture* lastCopy = nullptr;

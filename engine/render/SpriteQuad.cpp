@@ -55,7 +55,8 @@ bool Overlaps(const SDL_FRect& view, float minX, float maxX, float minY, float m
 
 }  // namespace
 
-SpriteQuadBuilder::SpriteQuadBuilder(const Sprite& s, SDL_Point page) : pivot_(s.pivot), art_(s.source) {
+SpriteQuadBuilder::SpriteQuadBuilder(const Sprite& s, SDL_Point page)
+    : spriteSize_(s.size), pivot_(s.pivot), art_(s.source) {
   drawable_ = s.source.w > 0 && s.source.h > 0 && page.x > 0 && page.y > 0;
   if (!drawable_) return;
   const float u0 = static_cast<float>(s.source.x) / page.x, u1 = static_cast<float>(s.source.x + s.source.w) / page.x;

@@ -42,6 +42,8 @@ class SpriteQuadBuilder {
 
   // False for a sprite with no pixels or no page: nothing of it is drawn.
   bool drawable() const { return drawable_; }
+  // The sprite's own size in world units.
+  Vec2 spriteSize() const { return spriteSize_; }
   // A cheap, generous test made before the quad is built: false only when a
   // sprite drawn at `drawnSize` units, scaled by `scale` and turned any way
   // about `position`, lies wholly outside the view.
@@ -65,14 +67,16 @@ class SpriteQuadBuilder {
                     SDL_Vertex* corners) const;
 
  private:
-  Vec2 pivot_;
-  SDL_Rect art_;
+  // What the quick bound reads first.
   bool drawable_ = false;
-  SDL_FPoint uv_[4]{};
-  SDL_FPoint mirroredUv_[4]{};
   bool hasMirroredCopy_ = false;
   // The farthest the art reaches from its pivot, as a fraction of its size.
   float reachX_ = 0, reachY_ = 0;
+  Vec2 spriteSize_;
+  Vec2 pivot_;
+  SDL_Rect art_{0, 0, 0, 0};
+  SDL_FPoint uv_[4]{};
+  SDL_FPoint mirroredUv_[4]{};
 };
 
 // One quad of `sprite` as SpriteQuadBuilder::Build makes it.

@@ -26,11 +26,21 @@ class SpriteRenderer : public Renderer {
  public:
   static constexpr const char* kFlashProperties[] = {"_Color6", "_Black"};
 
+  // Drawn size in world units; zero keeps the sprite's own size.
+  Vec2 size;
+
+ private:
+  // What the draw reads of every renderer each frame, drawn or turned away,
+  // lies next to the renderer's own fields: a crowd mostly off the screen
+  // then costs few cache lines a renderer. The quad builder is made again
+  // only when the sprite or the atlas's pages change (0: to be made).
+  uint64_t quadGeneration_ = 0;
+  SpriteQuadBuilder quad_;
+
+ public:
   SpriteName sprite;
   Color color = Color::White();
   bool flipX = false;
-  // Drawn size in world units; zero keeps the sprite's own size.
-  Vec2 size;
   MaterialProperties properties;
 
   void SetSprite(std::string name);
@@ -53,11 +63,6 @@ class SpriteRenderer : public Renderer {
   Sprite resolved_;
   bool fixedSprite_ = false;
   uint64_t resolvedGeneration_ = 0;
-  // What builds the sprite's quads, made again when the sprite or the
-  // atlas's pages change rather than for every frame.
-  SpriteQuadBuilder quad_;
-  bool quadStale_ = true;
-  uint64_t quadGeneration_ = 0;
   SDL_Vertex corners_[4]{};
 };
 
