@@ -49,7 +49,7 @@ void CutToView(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex* corners) 
   }
 }
 
-bool Overlaps(const SDL_FRect& view, float minX, float maxX, float minY, float maxY) {
+bool QuadBoundsMeetView(const SDL_FRect& view, float minX, float maxX, float minY, float maxY) {
   return maxX >= view.x && minX <= view.x + view.w && maxY >= view.y && minY <= view.y + view.h;
 }
 
@@ -102,7 +102,7 @@ bool SpriteQuadBuilder::Build(Vec2 drawn, const Placement& placement, Color tint
       for (int i = 0; i < 4; ++i) corners[i].tex_coord = mirroredUv_[i];
   }
   CutToView(view.view, art_, corners);
-  return Overlaps(view.view, minX, maxX, minY, maxY);
+  return QuadBoundsMeetView(view.view, minX, maxX, minY, maxY);
 }
 
 bool SpriteQuadBuilder::BuildUpright(float side, Vec2 position, SDL_Color color, const Camera::Projection& view,
@@ -121,7 +121,7 @@ bool SpriteQuadBuilder::BuildUpright(float side, Vec2 position, SDL_Color color,
   const float minX = std::min(topLeft.x, bottomRight.x), maxX = std::max(topLeft.x, bottomRight.x);
   const float minY = std::min(topLeft.y, bottomRight.y), maxY = std::max(topLeft.y, bottomRight.y);
   CutToView(view.view, art_, corners);
-  return Overlaps(view.view, minX, maxX, minY, maxY);
+  return QuadBoundsMeetView(view.view, minX, maxX, minY, maxY);
 }
 
 bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placement& placement, Color tint,
