@@ -62,13 +62,12 @@ bool ParticleSystem::BuildQuad(const ParticleEmitter::Particle& p, Vec2 origin, 
   const float life = ParticleEmitter::LifeOf(p);
   const float size = emitter_.SizeAt(p, life);
   const Vec2 at = origin + p.position;
-  // Most effects never turn their particles: those are built without turning,
-  // and the exact bound of their upright quad says whether they show.
-  if (p.rotation == 0) return quad_.BuildUpright(size, at, ToSdlColor(emitter_.ColorAt(life)), view_, corners);
-  // A turned one is passed over on a bound of its centre and size before
-  // its quad is built.
+  // Passed over on a bound of its centre and size before its quad is built.
   if (!quad_.MayShow(at, {size, size}, {1, 1}, view_)) return false;
-  return quad_.Build({size, size}, Placement::Of(at, p.rotation, {1, 1}), emitter_.ColorAt(life), view_, corners);
+  const Color color = emitter_.ColorAt(life);
+  // Most effects never turn their particles: those are built without turning.
+  if (p.rotation == 0) return quad_.BuildUpright(size, at, ToSdlColor(color), view_, corners);
+  return quad_.Build({size, size}, Placement::Of(at, p.rotation, {1, 1}), color, view_, corners);
 }
 
 void ParticleSystem::Emit(SpriteBatch& batch, RenderSystem&) {

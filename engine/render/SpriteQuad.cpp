@@ -7,20 +7,15 @@
 #include "engine/render/SpriteBatch.h"
 
 namespace engine {
-namespace {
 
 // An upright quad that crosses the view's edge is cut at it, its texture
 // points with it: the software renderer scales a quad that runs off its
 // surface into a temporary surface of its own, made and freed each time. A
 // quad at its art's own size is left whole: that one is copied pixel for
 // pixel and clipped on the way, which a cut would turn into a scaling.
-void CutToView(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex* corners) {
+void SpriteQuadBuilder::CutCrossingQuad(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex* corners) {
   SDL_FPoint& topLeft = corners[0].position;
   SDL_FPoint& bottomRight = corners[2].position;
-  // Most quads lie wholly inside the view: nothing to cut.
-  if (topLeft.x >= view.x && topLeft.y >= view.y && bottomRight.x <= view.x + view.w &&
-      bottomRight.y <= view.y + view.h)
-    return;
   const bool upright = topLeft.y == corners[1].position.y && topLeft.x == corners[3].position.x &&
                        bottomRight.x == corners[1].position.x && bottomRight.y == corners[3].position.y &&
                        bottomRight.x > topLeft.x && bottomRight.y > topLeft.y;
@@ -48,12 +43,6 @@ void CutToView(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex* corners) 
     corners[i].tex_coord = uv[i];
   }
 }
-
-bool QuadBoundsMeetView(const SDL_FRect& view, float minX, float maxX, float minY, float maxY) {
-  return maxX >= view.x && minX <= view.x + view.w && maxY >= view.y && minY <= view.y + view.h;
-}
-
-}  // namespace
 
 SpriteQuadBuilder::SpriteQuadBuilder(const Sprite& s, SDL_Point page)
     : spriteSize_(s.size), pivot_(s.pivot), art_(s.source) {
@@ -101,25 +90,6 @@ bool SpriteQuadBuilder::Build(Vec2 drawn, const Placement& placement, Color tint
     if (hasMirroredCopy_)
       for (int i = 0; i < 4; ++i) corners[i].tex_coord = mirroredUv_[i];
   }
-  CutToView(view.view, art_, corners);
-  return QuadBoundsMeetView(view.view, minX, maxX, minY, maxY);
-}
-
-bool SpriteQuadBuilder::BuildUpright(float side, Vec2 position, SDL_Color color, const Camera::Projection& view,
-                                     SDL_Vertex* corners) const {
-  if (!drawable_) return false;
-  const float left = -pivot_.x * side, right = (1 - pivot_.x) * side;
-  const float top = pivot_.y * side, bottom = -(1 - pivot_.y) * side;
-  const Vec2 topLeft = view.ToScreen({position.x + left, position.y + top});
-  const Vec2 bottomRight = view.ToScreen({position.x + right, position.y + bottom});
-  corners[0] = {{topLeft.x, topLeft.y}, color, uv_[0]};
-  corners[1] = {{bottomRight.x, topLeft.y}, color, uv_[1]};
-  corners[2] = {{bottomRight.x, bottomRight.y}, color, uv_[2]};
-  corners[3] = {{topLeft.x, bottomRight.y}, color, uv_[3]};
-  // A square turned by nothing never comes out mirrored, whichever sign its
-  // side has: its corners stay in order.
-  const float minX = std::min(topLeft.x, bottomRight.x), maxX = std::max(topLeft.x, bottomRight.x);
-  const float minY = std::min(topLeft.y, bottomRight.y), maxY = std::max(topLeft.y, bottomRight.y);
   CutToView(view.view, art_, corners);
   return QuadBoundsMeetView(view.view, minX, maxX, minY, maxY);
 }
