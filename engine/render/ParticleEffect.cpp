@@ -81,18 +81,4 @@ ParticleEffect ParticleEffect::Parse(std::string name, const nlohmann::json& jso
   return effect;
 }
 
-float SampleOverLife(const std::vector<float>& keys, float t) {
-  if (keys.size() == 1) return keys[0];
-  float at = Clamp01(t) * static_cast<float>(keys.size() - 1);
-  size_t i = std::min(static_cast<size_t>(at), keys.size() - 2);
-  return Lerp(keys[i], keys[i + 1], at - static_cast<float>(i));
-}
-
-Color SampleOverLife(const std::vector<Color>& keys, float t) {
-  if (keys.size() == 1) return keys[0];
-  float at = Clamp01(t) * static_cast<float>(keys.size() - 1);
-  size_t i = std::min(static_cast<size_t>(at), keys.size() - 2);
-  return Color::Lerp(keys[i], keys[i + 1], at - static_cast<float>(i));
-}
-
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 namespace engine {
 
 class BindContext;
+
+inline float LerpKeys(float a, float b, float t) { return Lerp(a, b, t); }
+inline Color LerpKeys(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
 
 // An authored particle effect (content/particles/<name>.json):
 //   {"duration": 0.5, "loop": false, "maxParticles": 40, "rate": 0,
@@ -51,8 +55,14 @@ struct ParticleEffect {
   static ParticleEffect Parse(std::string name, const nlohmann::json& json, BindContext& ctx);
 };
 
-// Evenly spaced keys sampled at t in [0, 1].
-float SampleOverLife(const std::vector<float>& keys, float t);
-Color SampleOverLife(const std::vector<Color>& keys, float t);
+// Evenly spaced keys sampled at t in [0, 1]. Every drawn particle samples
+// its size and colour each frame, so these are open to inlining.
+template <typename Key>
+Key SampleOverLife(const std::vector<Key>& keys, float t) {
+  if (keys.size() == 1) return keys[0];
+  const float at = Clamp01(t) * static_cast<float>(keys.size() - 1);
+  const size_t i = std::min(static_cast<size_t>(at), keys.size() - 2);
+  return LerpKeys(keys[i], keys[i + 1], at - static_cast<float>(i));
+}
 
 }  // namespace engine

@@ -48,20 +48,24 @@ void ParticleEmitter::Emit(int count, Vec2 origin, float rotation) {
 void ParticleEmitter::Update(float dt, Vec2 origin, float rotation) {
   if (!effect_) return;
   const ParticleEffect& e = *effect_;
-  // Age and move; the dead are swapped out in place.
-  for (size_t i = 0; i < particles_.size();) {
-    Particle& p = particles_[i];
-    p.age += dt;
-    if (p.age >= p.lifetime) {
-      p = particles_.back();
-      particles_.pop_back();
+  // Age and move; the dead are swapped out in place. The pull of gravity is
+  // the same for every particle, so it is worked out once, into a local the
+  // particles' stores cannot be taken to change.
+  const Vec2 pull = e.gravity * dt;
+  Particle* p = particles_.data();
+  Particle* end = p + particles_.size();
+  while (p != end) {
+    p->age += dt;
+    if (p->age >= p->lifetime) {
+      *p = *--end;
       continue;
     }
-    p.velocity += e.gravity * dt;
-    p.position += p.velocity * dt;
-    p.rotation += p.spin * dt;
-    ++i;
+    p->velocity += pull;
+    p->position += p->velocity * dt;
+    p->rotation += p->spin * dt;
+    ++p;
   }
+  particles_.resize(static_cast<size_t>(end - particles_.data()));
   if (!emitting_) return;
   float start = time_;
   time_ += dt;
@@ -81,14 +85,6 @@ void ParticleEmitter::Update(float dt, Vec2 origin, float rotation) {
       emitting_ = false;
     }
   }
-}
-
-float ParticleEmitter::SizeOf(const Particle& p) const {
-  return p.size * SampleOverLife(effect_->sizeOverLife, p.age / p.lifetime);
-}
-
-Color ParticleEmitter::ColorOf(const Particle& p) const {
-  return SampleOverLife(effect_->colorOverLife, p.age / p.lifetime);
 }
 
 }  // namespace engine

@@ -30,8 +30,13 @@ class ParticleEmitter {
   void Update(float dt, Vec2 origin, float rotation);
 
   const std::vector<Particle>& particles() const { return particles_; }
-  float SizeOf(const Particle& p) const;
-  Color ColorOf(const Particle& p) const;
+  // How far through its life a particle is, from 0 to 1: its size and
+  // colour follow it.
+  static float LifeOf(const Particle& p) { return p.age / p.lifetime; }
+  float SizeAt(const Particle& p, float life) const { return p.size * SampleOverLife(effect_->sizeOverLife, life); }
+  Color ColorAt(float life) const { return SampleOverLife(effect_->colorOverLife, life); }
+  float SizeOf(const Particle& p) const { return SizeAt(p, LifeOf(p)); }
+  Color ColorOf(const Particle& p) const { return ColorAt(LifeOf(p)); }
 
  private:
   void Emit(int count, Vec2 origin, float rotation);

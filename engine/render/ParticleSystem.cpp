@@ -15,7 +15,6 @@ void ParticleSystem::Load() {
   if (emitter_.effect() || effect.name.empty()) return;
   const ParticleEffect* loaded = ParticleLibrary::Instance().Load(effect.name);
   emitter_.SetEffect(loaded);
-  if (loaded) quads_.reserve(static_cast<size_t>(loaded->maxParticles) * 4);
 }
 
 void ParticleSystem::OnBuilt() { Load(); }
@@ -41,31 +40,44 @@ void ParticleSystem::Update() {
 }
 
 bool ParticleSystem::Prepare(const Camera::Projection& view, RenderSystem& system) {
-  quads_.clear();
   const ParticleEffect* fx = emitter_.effect();
   if (!fx || emitter_.particles().empty()) return false;
   if (const SpriteAtlas* atlas = system.atlas(); atlas && spriteGeneration_ != system.atlasGeneration()) {
     sprite_ = atlas->Find(fx->sprite);
     spriteGeneration_ = system.atlasGeneration();
+    quad_ = SpriteQuadBuilder(sprite_, system.AtlasPageSize(sprite_.page));
   }
-  const SpriteQuadBuilder quad(sprite_, system.AtlasPageSize(sprite_.page));
-  if (!quad.drawable()) return false;
+  if (!quad_.drawable()) return false;
+  view_ = view;
+  // The quads are built straight into the batch when drawn; here the
+  // particles are only looked through until one shows.
   const Vec2 origin = fx->worldSpace ? Vec2{} : transform().position().xy();
-  // One tight pass over the particles: those off the screen are passed over
-  // on a bound of their centre and size, the rest written as quads.
   SDL_Vertex corners[4];
-  for (const auto& p : emitter_.particles()) {
-    const float size = emitter_.SizeOf(p);
-    const Vec2 at = origin + p.position;
-    if (!quad.MayShow(at, {size, size}, {1, 1}, view)) continue;
-    if (quad.Build({size, size}, Placement::Of(at, p.rotation, {1, 1}), emitter_.ColorOf(p), view, corners))
-      quads_.insert(quads_.end(), std::begin(corners), std::end(corners));
-  }
-  return !quads_.empty();
+  for (const auto& p : emitter_.particles())
+    if (BuildQuad(p, origin, corners)) return true;
+  return false;
+}
+
+bool ParticleSystem::BuildQuad(const ParticleEmitter::Particle& p, Vec2 origin, SDL_Vertex* corners) const {
+  const float life = ParticleEmitter::LifeOf(p);
+  const float size = emitter_.SizeAt(p, life);
+  const Vec2 at = origin + p.position;
+  // Passed over on a bound of its centre and size before its quad is built.
+  if (!quad_.MayShow(at, {size, size}, {1, 1}, view_)) return false;
+  const Color color = emitter_.ColorAt(life);
+  // Most effects never turn their particles: those are built without turning.
+  if (p.rotation == 0) return quad_.BuildUpright(size, at, ToSdlColor(color), view_, corners);
+  return quad_.Build({size, size}, Placement::Of(at, p.rotation, {1, 1}), color, view_, corners);
 }
 
 void ParticleSystem::Emit(SpriteBatch& batch, RenderSystem&) {
-  batch.AddQuads({TextureKey::Source::AtlasPage, sprite_.page}, quads_.data(), static_cast<int>(quads_.size() / 4));
+  const std::vector<ParticleEmitter::Particle>& particles = emitter_.particles();
+  const Vec2 origin = emitter_.effect()->worldSpace ? Vec2{} : transform().position().xy();
+  SDL_Vertex* room = batch.RoomFor({TextureKey::Source::AtlasPage, sprite_.page}, static_cast<int>(particles.size()));
+  int kept = 0;
+  for (const auto& p : particles)
+    if (BuildQuad(p, origin, room + 4 * kept)) ++kept;
+  batch.Keep(kept);
 }
 
 void FieldCodec<ParticleEffectName>::Read(const Json& j, ParticleEffectName& out, BindContext& ctx) {

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteQuad.h"
 #include "engine/templates/FieldCodec.h"
 
 namespace engine {
@@ -47,11 +48,15 @@ class ParticleSystem : public Renderer {
 
  private:
   void Load();
+  // Whether the particle is seen, and if so its quad in `corners`.
+  bool BuildQuad(const ParticleEmitter::Particle& p, Vec2 origin, SDL_Vertex* corners) const;
 
   ParticleEmitter emitter_;
   Sprite sprite_;
   uint64_t spriteGeneration_ = 0;
-  std::vector<SDL_Vertex> quads_;  // four corners per visible particle
+  SpriteQuadBuilder quad_;
+  // The view the frame is drawn through, from Prepare to Emit.
+  Camera::Projection view_;
 };
 
 }  // namespace engine

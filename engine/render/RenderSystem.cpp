@@ -72,6 +72,13 @@ void FetchAhead(const Renderer* renderer) {
   for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
 }
 
+// A transform's world place lies past its first line.
+void FetchTransformAhead(const Transform& transform) {
+  const char* at = reinterpret_cast<const char*>(&transform);
+  __builtin_prefetch(at);
+  __builtin_prefetch(at + 64);
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(World&) : batch_([this](TextureKey key) { return TextureOf(key); }) {}
@@ -179,12 +186,12 @@ void RenderSystem::RemoveFlash(ScreenFlash& flash) { std::erase(flashes_, &flash
 
 void RenderSystem::CollectVisible(const Camera::Projection& view) {
   drawKeys_.clear();
-  // Each renderer is fetched some places ahead of its turn, and its entity
-  // (which holds its transform) a little later.
+  // Each renderer is fetched some places ahead of its turn, and its
+  // transform a little later.
   const size_t count = renderers_.size();
   for (size_t i = 0; i < count; ++i) {
     if (i + 2 * kAhead < count) FetchAhead(renderers_[i + 2 * kAhead]);
-    if (i + kAhead < count) __builtin_prefetch(&renderers_[i + kAhead]->entity().transform());
+    if (i + kAhead < count) FetchTransformAhead(renderers_[i + kAhead]->transform());
     Renderer* r = renderers_[i];
     if (!r->Prepare(view, *this)) {
       ++stats_.culled;

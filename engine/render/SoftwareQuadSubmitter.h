@@ -35,17 +35,19 @@ class SoftwareQuadSubmitter {
   // Whether `renderer` is SDL's software renderer, the one this submitter is for.
   static bool IsSoftware(SDL_Renderer* renderer);
 
-  // Submits `corners`, four for each quad in order round it, on `texture`
-  // (null: untextured). Copies of the texture per kind of blit are made only
-  // when `pixelsHoldStill`. The corners of untextured quads may be changed.
-  void Submit(SDL_Renderer* renderer, SDL_Texture* texture, bool pixelsHoldStill, std::vector<SDL_Vertex>& corners);
+  // Submits `quads` quads of `corners`, four for each in order round it, on
+  // `texture` (null: untextured). Copies of the texture per kind of blit are
+  // made only when `pixelsHoldStill`. The corners of untextured quads may be
+  // changed.
+  void Submit(SDL_Renderer* renderer, SDL_Texture* texture, bool pixelsHoldStill, SDL_Vertex* corners, int quads);
   // Destroys the textures made on the renderer: the originals changed, or
   // the renderer goes.
   void Release();
 
  private:
   SDL_Texture* WhitePixel(SDL_Renderer* renderer);
-  void SubmitPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* corners, int quads);
+  // Draws the quads of `corners` from `first` up to `end`.
+  void SubmitPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* corners, int first, int end);
 
   TextureCopies copies_;
   SDL_Texture* whitePixel_ = nullptr;

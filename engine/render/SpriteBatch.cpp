@@ -1,43 +1,64 @@
 #include "engine/render/SpriteBatch.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void SpriteBatch::Begin(SDL_Renderer* renderer) {
   renderer_ = renderer;
   softwareRenderer_ = SoftwareQuadSubmitter::IsSoftware(renderer);
-  vertices_.clear();
-  indices_.clear();
+  used_ = 0;
   geometryCalls_ = 0;
   quads_ = 0;
 }
 
+void SpriteBatch::StartRun(TextureKey texture) {
+  if (used_ > 0 && !(texture == current_)) Flush();
+  current_ = texture;
+}
+
+SDL_Vertex* SpriteBatch::Extend(size_t count) {
+  if (vertices_.size() < used_ + count) vertices_.resize(std::max(used_ + count, 2 * vertices_.size()));
+  return vertices_.data() + used_;
+}
+
 void SpriteBatch::AddQuads(TextureKey texture, const SDL_Vertex* corners, int count) {
   if (count <= 0) return;
-  if (!vertices_.empty() && !(texture == current_)) Flush();
-  current_ = texture;
-  const int first = static_cast<int>(vertices_.size());
-  vertices_.insert(vertices_.end(), corners, corners + 4 * count);
-  const size_t at = indices_.size();
-  indices_.resize(at + 6 * static_cast<size_t>(count));
-  int* index = indices_.data() + at;
-  for (int quad = first; quad < first + 4 * count; quad += 4, index += 6) {
-    index[0] = quad, index[1] = quad + 1, index[2] = quad + 2;
-    index[3] = quad, index[4] = quad + 2, index[5] = quad + 3;
-  }
+  StartRun(texture);
+  std::copy(corners, corners + 4 * count, Extend(4 * static_cast<size_t>(count)));
+  used_ += 4 * static_cast<size_t>(count);
   quads_ += count;
 }
 
+SDL_Vertex* SpriteBatch::RoomFor(TextureKey texture, int count) {
+  StartRun(texture);
+  roomAt_ = used_;
+  return Extend(4 * static_cast<size_t>(std::max(count, 0)));
+}
+
+void SpriteBatch::Keep(int count) {
+  used_ = roomAt_ + 4 * static_cast<size_t>(count);
+  quads_ += count;
+}
+
+const int* SpriteBatch::QuadIndices(int quads) {
+  for (int quad = static_cast<int>(indices_.size() / 6); quad < quads; ++quad) {
+    const int first = 4 * quad;
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  return indices_.data();
+}
+
 void SpriteBatch::Flush() {
-  if (vertices_.empty()) return;
+  if (used_ == 0) return;
+  const int quads = static_cast<int>(used_ / 4);
   if (renderer_ && softwareRenderer_) {
-    software_.Submit(renderer_, lookup_(current_), current_.pixelsHoldStill(), vertices_);
+    software_.Submit(renderer_, lookup_(current_), current_.pixelsHoldStill(), vertices_.data(), quads);
   } else if (renderer_) {
-    SDL_RenderGeometry(renderer_, lookup_(current_), vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, lookup_(current_), vertices_.data(), 4 * quads, QuadIndices(quads), 6 * quads);
   }
   ++geometryCalls_;
-  vertices_.clear();
-  indices_.clear();
+  used_ = 0;
 }
 
 }  // namespace engine

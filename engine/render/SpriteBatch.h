@@ -29,10 +29,11 @@ struct TextureKey {
   constexpr bool pixelsHoldStill() const { return source == Source::AtlasPage || source == Source::FlashPage; }
 };
 
-// Collects quads into vertex and index lists kept from frame to frame and
-// submits each run of quads on the same texture with one SDL_RenderGeometry;
-// on SDL's software renderer a run goes in the forms it draws without
-// allocating (SoftwareQuadSubmitter).
+// Collects quads into a vertex list kept from frame to frame and submits
+// each run of quads on the same texture with one SDL_RenderGeometry; on
+// SDL's software renderer a run goes in the forms it draws without
+// allocating (SoftwareQuadSubmitter). Every run starts its quads from the
+// list's start, so all runs share one list of indices, made once.
 class SpriteBatch {
  public:
   using TextureLookup = std::function<SDL_Texture*(TextureKey)>;
@@ -45,6 +46,12 @@ class SpriteBatch {
   void AddQuad(TextureKey texture, const SDL_Vertex (&corners)[4]) { AddQuads(texture, corners, 1); }
   // `count` quads on one texture, four corners each, in order around each quad.
   void AddQuads(TextureKey texture, const SDL_Vertex* corners, int count);
+  // Room for up to `count` quads on `texture`, to be written in place (four
+  // corners each, in order round each quad) and then kept by Keep: what
+  // draws thousands of quads builds them straight into the list.
+  SDL_Vertex* RoomFor(TextureKey texture, int count);
+  // Keeps the first `count` quads written into the last room, drops the rest.
+  void Keep(int count);
   // Submits the pending run.
   void Flush();
   // Destroys what was made on the renderer for drawing (copies of the
@@ -58,11 +65,21 @@ class SpriteBatch {
   int quads() const { return quads_; }
 
  private:
+  void StartRun(TextureKey texture);
+  // Room for `count` more corners past those in use.
+  SDL_Vertex* Extend(size_t count);
+  const int* QuadIndices(int quads);
+
   TextureLookup lookup_;
   SDL_Renderer* renderer_ = nullptr;
   bool softwareRenderer_ = false;
   SoftwareQuadSubmitter software_;
+  // The run's corners are the first `used_`; the list only grows, so the
+  // corners written in place are not cleared first each frame.
   std::vector<SDL_Vertex> vertices_;
+  size_t used_ = 0;
+  size_t roomAt_ = 0;
+  // Two triangles for each quad, for as many quads as a run has held.
   std::vector<int> indices_;
   TextureKey current_;
   int geometryCalls_ = 0;

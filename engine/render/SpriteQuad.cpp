@@ -7,14 +7,13 @@
 #include "engine/render/SpriteBatch.h"
 
 namespace engine {
-namespace {
 
 // An upright quad that crosses the view's edge is cut at it, its texture
 // points with it: the software renderer scales a quad that runs off its
 // surface into a temporary surface of its own, made and freed each time. A
 // quad at its art's own size is left whole: that one is copied pixel for
 // pixel and clipped on the way, which a cut would turn into a scaling.
-void CutToView(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex (&corners)[4]) {
+void SpriteQuadBuilder::CutCrossingQuad(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex* corners) {
   SDL_FPoint& topLeft = corners[0].position;
   SDL_FPoint& bottomRight = corners[2].position;
   const bool upright = topLeft.y == corners[1].position.y && topLeft.x == corners[3].position.x &&
@@ -45,9 +44,8 @@ void CutToView(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex (&corners)
   }
 }
 
-}  // namespace
-
-SpriteQuadBuilder::SpriteQuadBuilder(const Sprite& s, SDL_Point page) : pivot_(s.pivot), art_(s.source) {
+SpriteQuadBuilder::SpriteQuadBuilder(const Sprite& s, SDL_Point page)
+    : spriteSize_(s.size), pivot_(s.pivot), art_(s.source) {
   drawable_ = s.source.w > 0 && s.source.h > 0 && page.x > 0 && page.y > 0;
   if (!drawable_) return;
   const float u0 = static_cast<float>(s.source.x) / page.x, u1 = static_cast<float>(s.source.x + s.source.w) / page.x;
@@ -65,7 +63,7 @@ SpriteQuadBuilder::SpriteQuadBuilder(const Sprite& s, SDL_Point page) : pivot_(s
 }
 
 bool SpriteQuadBuilder::Build(Vec2 drawn, const Placement& placement, Color tint, const Camera::Projection& view,
-                              SDL_Vertex (&corners)[4]) const {
+                              SDL_Vertex* corners) const {
   if (!drawable_) return false;
   // Corners about the pivot, which is measured from the art's top-left corner.
   const float left = -pivot_.x * drawn.x, right = (1 - pivot_.x) * drawn.x;
@@ -93,8 +91,7 @@ bool SpriteQuadBuilder::Build(Vec2 drawn, const Placement& placement, Color tint
       for (int i = 0; i < 4; ++i) corners[i].tex_coord = mirroredUv_[i];
   }
   CutToView(view.view, art_, corners);
-  return maxX >= view.view.x && minX <= view.view.x + view.view.w && maxY >= view.view.y &&
-         minY <= view.view.y + view.view.h;
+  return QuadBoundsMeetView(view.view, minX, maxX, minY, maxY);
 }
 
 bool BuildSpriteQuad(const Sprite& s, SDL_Point page, Vec2 drawn, const Placement& placement, Color tint,

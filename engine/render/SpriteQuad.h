@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL_render.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Vector.h"
@@ -36,10 +37,14 @@ struct Placement {
 // out once, so a particle effect drawing thousands of one sprite pays it once.
 class SpriteQuadBuilder {
  public:
+  // Draws nothing until made for a sprite.
+  SpriteQuadBuilder() = default;
   SpriteQuadBuilder(const Sprite& sprite, SDL_Point pageSize);
 
   // False for a sprite with no pixels or no page: nothing of it is drawn.
   bool drawable() const { return drawable_; }
+  // The sprite's own size in world units.
+  Vec2 spriteSize() const { return spriteSize_; }
   // A cheap, generous test made before the quad is built: false only when a
   // sprite drawn at `drawnSize` units, scaled by `scale` and turned any way
   // about `position`, lies wholly outside the view.
@@ -55,17 +60,57 @@ class SpriteQuadBuilder {
   // about its pivot, placed by `placement`, tinted by `tint`; true when any
   // of it lies inside the view.
   bool Build(Vec2 drawnSize, const Placement& placement, Color tint, const Camera::Projection& view,
-             SDL_Vertex (&corners)[4]) const;
+             SDL_Vertex* corners) const;
+  // The same quad for a sprite drawn unturned, `side` units square, at
+  // `position` (a particle), without the work of turning it: what Build
+  // makes for a drawn size of (side, side) and Placement::Of(position, 0, {1, 1}).
+  // Written here so an effect's loop builds its particles without a call for each.
+  bool BuildUpright(float side, Vec2 position, SDL_Color tint, const Camera::Projection& view,
+                    SDL_Vertex* corners) const {
+    if (!drawable_) return false;
+    const float left = -pivot_.x * side, right = (1 - pivot_.x) * side;
+    const float top = pivot_.y * side, bottom = -(1 - pivot_.y) * side;
+    const Vec2 topLeft = view.ToScreen({position.x + left, position.y + top});
+    const Vec2 bottomRight = view.ToScreen({position.x + right, position.y + bottom});
+    corners[0] = {{topLeft.x, topLeft.y}, tint, uv_[0]};
+    corners[1] = {{bottomRight.x, topLeft.y}, tint, uv_[1]};
+    corners[2] = {{bottomRight.x, bottomRight.y}, tint, uv_[2]};
+    corners[3] = {{topLeft.x, bottomRight.y}, tint, uv_[3]};
+    // A square turned by nothing never comes out mirrored, whichever sign its
+    // side has: its corners stay in order.
+    const float minX = std::min(topLeft.x, bottomRight.x), maxX = std::max(topLeft.x, bottomRight.x);
+    const float minY = std::min(topLeft.y, bottomRight.y), maxY = std::max(topLeft.y, bottomRight.y);
+    CutToView(view.view, art_, corners);
+    return QuadBoundsMeetView(view.view, minX, maxX, minY, maxY);
+  }
 
  private:
-  Vec2 pivot_;
-  SDL_Rect art_;
+  static bool QuadInsideView(const SDL_FRect& view, const SDL_Vertex* corners) {
+    const SDL_FPoint& topLeft = corners[0].position;
+    const SDL_FPoint& bottomRight = corners[2].position;
+    return topLeft.x >= view.x && topLeft.y >= view.y && bottomRight.x <= view.x + view.w &&
+           bottomRight.y <= view.y + view.h;
+  }
+  static bool QuadBoundsMeetView(const SDL_FRect& view, float minX, float maxX, float minY, float maxY) {
+    return maxX >= view.x && minX <= view.x + view.w && maxY >= view.y && minY <= view.y + view.h;
+  }
+  // An upright quad that crosses the view's edge is cut at it (see the
+  // definition); the quads wholly inside are told apart here, inline.
+  static void CutToView(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex* corners) {
+    if (!QuadInsideView(view, corners)) CutCrossingQuad(view, art, corners);
+  }
+  static void CutCrossingQuad(const SDL_FRect& view, const SDL_Rect& art, SDL_Vertex* corners);
+
+  // What the quick bound reads first.
   bool drawable_ = false;
-  SDL_FPoint uv_[4]{};
-  SDL_FPoint mirroredUv_[4]{};
   bool hasMirroredCopy_ = false;
   // The farthest the art reaches from its pivot, as a fraction of its size.
   float reachX_ = 0, reachY_ = 0;
+  Vec2 spriteSize_;
+  Vec2 pivot_;
+  SDL_Rect art_{0, 0, 0, 0};
+  SDL_FPoint uv_[4]{};
+  SDL_FPoint mirroredUv_[4]{};
 };
 
 // One quad of `sprite` as SpriteQuadBuilder::Build makes it.

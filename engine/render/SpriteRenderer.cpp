@@ -14,11 +14,13 @@ void SpriteRenderer::SetSprite(std::string name) {
   sprite.name = std::move(name);
   fixedSprite_ = false;
   resolvedGeneration_ = 0;
+  quadGeneration_ = 0;
 }
 
 void SpriteRenderer::SetSprite(const Sprite& given) {
   resolved_ = given;
   fixedSprite_ = true;
+  quadGeneration_ = 0;
 }
 
 const Sprite& SpriteRenderer::resolved(RenderSystem& system) {
@@ -26,21 +28,25 @@ const Sprite& SpriteRenderer::resolved(RenderSystem& system) {
   if (!fixedSprite_ && atlas && resolvedGeneration_ != system.atlasGeneration()) {
     resolved_ = atlas->Find(sprite.name);
     resolvedGeneration_ = system.atlasGeneration();
+    quadGeneration_ = 0;
   }
   return resolved_;
 }
 
 bool SpriteRenderer::Prepare(const Camera::Projection& view, RenderSystem& system) {
-  const Sprite& s = resolved(system);
-  const Vec2 drawn = size.x != 0 || size.y != 0 ? size : s.size;
+  if (quadGeneration_ != system.atlasGeneration()) {
+    const Sprite& s = resolved(system);
+    quad_ = SpriteQuadBuilder(s, system.AtlasPageSize(s.page));
+    quadGeneration_ = system.atlasGeneration();
+  }
+  const Vec2 drawn = size.x != 0 || size.y != 0 ? size : quad_.spriteSize();
   const Transform& t = transform();
   const Vec2 position = t.position().xy();
   const Vec3 scale = t.lossyScale();
-  const SpriteQuadBuilder quad(s, system.AtlasPageSize(s.page));
   // Most of a big crowd is off the screen: it is turned away before its corners are worked out.
-  if (!quad.drawable() || !quad.MayShow(position, drawn, scale.xy(), view)) return false;
+  if (!quad_.drawable() || !quad_.MayShow(position, drawn, scale.xy(), view)) return false;
   const Placement at = Placement::Of(position, t.rotation(), {scale.x * (flipX ? -1.0f : 1.0f), scale.y});
-  return quad.Build(drawn, at, color, view, corners_);
+  return quad_.Build(drawn, at, color, view, corners_);
 }
 
 void SpriteRenderer::Emit(SpriteBatch& batch, RenderSystem&) {

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/SpriteQuad.h"
 
 namespace engine {
 
@@ -25,11 +26,21 @@ class SpriteRenderer : public Renderer {
  public:
   static constexpr const char* kFlashProperties[] = {"_Color6", "_Black"};
 
+  // Drawn size in world units; zero keeps the sprite's own size.
+  Vec2 size;
+
+ private:
+  // What the draw reads of every renderer each frame, drawn or turned away,
+  // lies next to the renderer's own fields: a crowd mostly off the screen
+  // then costs few cache lines a renderer. The quad builder is made again
+  // only when the sprite or the atlas's pages change (0: to be made).
+  uint64_t quadGeneration_ = 0;
+  SpriteQuadBuilder quad_;
+
+ public:
   SpriteName sprite;
   Color color = Color::White();
   bool flipX = false;
-  // Drawn size in world units; zero keeps the sprite's own size.
-  Vec2 size;
   MaterialProperties properties;
 
   void SetSprite(std::string name);

@@ -105,8 +105,10 @@ void UiPainter::DrawMesh(const UiMesh& mesh, SDL_Texture* texture) {
     // The atlas's pages blit from the world's copies of them, so the world
     // and the interface keep each page to one copy a kind of blit; labels
     // and glyph pages change, and are taken as they stand.
-    if (pageSubmitter_ && IsAtlasPage(texture)) return pageSubmitter_->Submit(renderer_, texture, true, vertices_);
-    return software_.Submit(renderer_, texture, false, vertices_);
+    const int quads = static_cast<int>(vertices_.size() / 4);
+    if (pageSubmitter_ && IsAtlasPage(texture))
+      return pageSubmitter_->Submit(renderer_, texture, true, vertices_.data(), quads);
+    return software_.Submit(renderer_, texture, false, vertices_.data(), quads);
   }
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
                      static_cast<int>(mesh.indices.size()));

@@ -21,16 +21,19 @@ class ParticleDrawScene : public testing::RenderScene {
     std::ofstream(folder_ / "still_spot.json")
         << R"({"duration": 1, "bursts": [{"time": 0, "count": 5}], "lifetime": 10, "speed": 0,
                "size": 1, "sprite": "red"})";
+    std::ofstream(folder_ / "turned_spot.json")
+        << R"({"duration": 1, "bursts": [{"time": 0, "count": 1}], "lifetime": 10, "speed": 0,
+               "size": 1, "rotation": 45, "sprite": "red"})";
     ParticleLibrary::Instance().SetRoot(folder_);
   }
   ~ParticleDrawScene() override { std::filesystem::remove_all(folder_); }
 
-  ParticleSystem* AddEffect(Vec2 at) {
+  ParticleSystem* AddEffect(Vec2 at, const char* effect = "still_spot") {
     Entity* e = world.CreateEntity("Effect");
     e->SetActive(false);
     e->transform().SetPosition(Vec3(at));
     auto* particles = e->AddComponent<ParticleSystem>();
-    particles->effect.name = "still_spot";
+    particles->effect.name = effect;
     e->SetActive(true);
     return particles;
   }
@@ -51,6 +54,16 @@ TEST_F(ParticleDrawScene, ParticlesInsideOrReachingIntoTheViewAreDrawnAndTheRest
   EXPECT_TRUE(testing::Near(PixelAt({0, 0}), kRed));
   EXPECT_TRUE(testing::Near(PixelAt({3.45f, 0}), kRed));
   EXPECT_TRUE(testing::Near(PixelAt({1, 0}), kBackground));
+}
+
+TEST_F(ParticleDrawScene, ATurnedParticleIsDrawnTurned) {
+  AddEffect({0, 0}, "turned_spot");
+  Draw();
+  // A unit square turned an eighth: its tips reach past the unturned
+  // square's sides, and its sides fall short of that square's corners.
+  EXPECT_TRUE(testing::Near(PixelAt({0.6f, 0}), kRed));
+  EXPECT_TRUE(testing::Near(PixelAt({0, -0.6f}), kRed));
+  EXPECT_TRUE(testing::Near(PixelAt({0.42f, 0.42f}), kBackground));
 }
 
 }  // namespace

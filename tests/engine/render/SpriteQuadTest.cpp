@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -41,6 +43,46 @@ TEST(SpriteQuadBound, NeverTurnsAwayAQuadThatReachesTheView) {
   }
   EXPECT_GT(shown, 0);
   EXPECT_GT(turnedAway, shown / 4);
+}
+
+// A particle's quad is built without turning it; it must come out as the
+// turned build makes it at no turn, cut at the view's edges the same way.
+TEST(SpriteQuadUpright, BuildsWhatTheTurnedBuildMakesAtNoTurn) {
+  Camera::Projection view;
+  view.viewSize = {7, 14};
+  view.pixelsPerUnit = 20;
+  view.view = {10, 0, 140, 280};
+  const SDL_Point page{64, 64};
+  const Vec2 pivots[] = {{0.5f, 0.5f}, {0.25f, 1}, {1.2f, -0.3f}};
+  // At the art's own size (16 pixels: copied whole), scaled, shrunk to
+  // nothing, and with its size run negative (a size over life below zero).
+  const float sides[] = {0.8f, 0.37f, 0, -0.5f};
+  const SDL_Color tint{255, 128, 0, 200};
+  int cut = 0, shown = 0;
+  for (const Vec2 pivot : pivots) {
+    const SpriteQuadBuilder quad(Sprite{0, {8, 8, 16, 16}, pivot, {0.8f, 0.8f}}, page);
+    for (const float side : sides)
+      for (float x = -4.1f; x <= 4.1f; x += 0.3f)
+        for (float y = -7.6f; y <= 7.6f; y += 0.7f) {
+          SDL_Vertex turned[4], upright[4];
+          const bool turnedShows =
+              quad.Build({side, side}, Placement::Of({x, y}, 0, {1, 1}), {1, 0.5f, 0, 200 / 255.0f}, view, turned);
+          ASSERT_EQ(quad.BuildUpright(side, {x, y}, tint, view, upright), turnedShows) << x << ", " << y;
+          for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(::testing::Message() << "corner " << i << " at " << x << ", " << y << " side " << side);
+            EXPECT_EQ(upright[i].position.x, turned[i].position.x);
+            EXPECT_EQ(upright[i].position.y, turned[i].position.y);
+            EXPECT_EQ(upright[i].tex_coord.x, turned[i].tex_coord.x);
+            EXPECT_EQ(upright[i].tex_coord.y, turned[i].tex_coord.y);
+            EXPECT_EQ(std::memcmp(&upright[i].color, &turned[i].color, sizeof(SDL_Color)), 0);
+          }
+          if (::testing::Test::HasFailure()) return;
+          shown += turnedShows;
+          cut += turnedShows && upright[0].tex_coord.x != 8 / 64.0f && upright[0].tex_coord.x != 24 / 64.0f;
+        }
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(cut, 0);
 }
 
 TEST(SpriteQuadBound, ASpriteWithoutPixelsOrPageIsNotDrawable) {
