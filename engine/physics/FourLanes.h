@@ -18,8 +18,22 @@ namespace engine {
 // Each lane gives exactly what the same sums in single floats give.
 using Float4 = float __attribute__((vector_size(16)));
 using Mask4 = int32_t __attribute__((vector_size(16)));
+using Uint4 = uint32_t __attribute__((vector_size(16)));
 
 inline Float4 Splat4(float v) { return Float4{v, v, v, v}; }
+inline Uint4 Splat4(uint32_t v) { return Uint4{v, v, v, v}; }
+
+// Four values in a row, from anywhere in memory.
+inline Float4 Load4(const float* p) {
+  Float4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline Uint4 Load4(const uint32_t* p) {
+  Uint4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
 
 inline Float4 Sqrt4(Float4 v) {
 #if defined(__SSE__)
@@ -56,6 +70,10 @@ inline void Store4(Float4 x, Float4 y, Vec2& p0, Vec2& p1, Vec2& p2, Vec2& p3) {
 // `a` in the lanes where `mask` is set, `b` in the others.
 inline Float4 Select4(Mask4 mask, Float4 a, Float4 b) {
   return reinterpret_cast<Float4>((mask & reinterpret_cast<Mask4>(a)) | (~mask & reinterpret_cast<Mask4>(b)));
+}
+inline Uint4 Select4(Mask4 mask, Uint4 a, Uint4 b) {
+  const Uint4 keep = reinterpret_cast<Uint4>(mask);
+  return (keep & a) | (~keep & b);
 }
 
 }  // namespace engine
