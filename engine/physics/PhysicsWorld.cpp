@@ -345,6 +345,33 @@ void PhysicsWorld::FindPairs() {
     TestCandidates(candidates_, sortScratch_);
 }
 
+// Inlined into the search: a packed crowd adds a push pair for nearly
+// every candidate, and the rarer pairs set off their bodies go apart.
+[[gnu::always_inline]] inline void PhysicsWorld::AddPushPair(uint32_t a, uint32_t b) {
+  const PushSide sa = pushSides_[a], sb = pushSides_[b];
+  const float total = sa.inverseMass + sb.inverseMass;
+  if (total <= 0) return;
+  const PairProbe& pa = probes_[a];
+  const PairProbe& pb = probes_[b];
+  const PushPair pair{sa.place, sb.place, pa.radius + pb.radius,
+                      // Exactly 0 or kPushShare when one side does not give way.
+                      kPushShare * (sa.inverseMass / total)};
+  if (pa.flags & pb.flags & kCentred)
+    pushPairs_.push_back(pair);
+  else
+    AddOffsetPushPair(a, b, pair);
+}
+
+void PhysicsWorld::AddOffsetPushPair(uint32_t a, uint32_t b, const PushPair& pair) {
+  const Proxy& xa = proxies_[a];
+  const Proxy& xb = proxies_[b];
+  const Vec2 offsetA = xa.body >= 0 ? xa.offset : xa.shape.center, offsetB = xb.body >= 0 ? xb.offset : xb.shape.center;
+  if (probes_[a].flags & probes_[b].flags & kCircle)
+    offsetCirclePairs_.push_back({pair.placeA, pair.placeB, pair.reach, pair.shareA, offsetA, offsetB});
+  else
+    offsetPairs_.push_back({pair, offsetA, offsetB, a, b, false, {1, 0}});
+}
+
 template <class Key>
 void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>& scratch) {
   const int shift = grid_.FindPairs(candidates);
@@ -381,28 +408,6 @@ void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>
     }
     currentKeys_.push_back(ContactPairSet::Key(lo, hi, solid));
   }
-}
-
-void PhysicsWorld::AddPushPair(uint32_t a, uint32_t b) {
-  const PushSide sa = pushSides_[a], sb = pushSides_[b];
-  const float total = sa.inverseMass + sb.inverseMass;
-  if (total <= 0) return;
-  const PairProbe& pa = probes_[a];
-  const PairProbe& pb = probes_[b];
-  const PushPair pair{sa.place, sb.place, pa.radius + pb.radius,
-                      // Exactly 0 or kPushShare when one side does not give way.
-                      kPushShare * (sa.inverseMass / total)};
-  if (pa.flags & pb.flags & kCentred) {
-    pushPairs_.push_back(pair);
-    return;
-  }
-  const Proxy& xa = proxies_[a];
-  const Proxy& xb = proxies_[b];
-  const Vec2 offsetA = xa.body >= 0 ? xa.offset : xa.shape.center, offsetB = xb.body >= 0 ? xb.offset : xb.shape.center;
-  if (pa.flags & pb.flags & kCircle)
-    offsetCirclePairs_.push_back({pair.placeA, pair.placeB, pair.reach, pair.shareA, offsetA, offsetB});
-  else
-    offsetPairs_.push_back({pair, offsetA, offsetB, a, b, false, {1, 0}});
 }
 
 // Positional push-apart of touching solid pairs, split by inverse mass

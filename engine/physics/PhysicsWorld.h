@@ -168,6 +168,7 @@ class PhysicsWorld : public WorldSystem {
   bool Listens(uint32_t slot) const { return slot < listening_.size() && listening_[slot]; }
   static bool HasListener(const Entity& entity);
   void AddPushPair(uint32_t a, uint32_t b);
+  [[gnu::noinline]] void AddOffsetPushPair(uint32_t a, uint32_t b, const PushPair& pair);
   // One pass over the circle pairs of a kind, four at a time.
   template <class Pair>
   void PushCirclesPass(PushWaves<Pair>& waves);
