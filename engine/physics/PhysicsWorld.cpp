@@ -418,8 +418,16 @@ void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>
 void PhysicsWorld::PushApart() {
   for (BodyState& s : bodies_) s.end = s.position;  // the positions before pushing
   ResizeWithRoom(pushed_, fixedPlace_ + 1);
-  for (size_t place = 0; place < bodyAtPlace_.size(); ++place) pushed_[place] = bodies_[bodyAtPlace_[place]].position;
-  pushed_.back() = {};
+  ResizeWithRoom(pushedMotion_, fixedPlace_ + 1);
+  ResizeWithRoom(giveAt_, fixedPlace_ + 1);
+  for (size_t place = 0; place < bodyAtPlace_.size(); ++place) {
+    const BodyState& body = bodies_[bodyAtPlace_[place]];
+    pushed_[place] = body.position;
+    pushedMotion_[place] = body.motion;
+    giveAt_[place] = body.inverseMass;
+  }
+  pushed_.back() = pushedMotion_.back() = {};
+  giveAt_.back() = 0;
   // Blanks sit on the fixed spot, which no push moves, and never reach it.
   centredWaves_.Schedule(pushPairs_, 8, pushed_.size(), PushPair{fixedPlace_, fixedPlace_, 0.0f, 0.0f}, waveOfPlace_,
                          waveOfPair_);
@@ -446,7 +454,11 @@ void PhysicsWorld::PushApart() {
                   offsetCircleNormals_[offsetCircleWaves_.At(k)]);
   for (const OffsetPushPair& p : offsetPairs_)
     if (p.touching) StopClosing(p.pair.placeA, p.pair.placeB, p.normal);
-  for (size_t place = 0; place < bodyAtPlace_.size(); ++place) bodies_[bodyAtPlace_[place]].position = pushed_[place];
+  for (size_t place = 0; place < bodyAtPlace_.size(); ++place) {
+    BodyState& body = bodies_[bodyAtPlace_[place]];
+    body.position = pushed_[place];
+    body.motion = pushedMotion_[place];
+  }
 }
 
 // The pairs of a wave share no body, so they are taken four at a time: the
@@ -537,14 +549,14 @@ void PhysicsWorld::PushOffsetApart(OffsetPushPair& p) {
 }
 
 void PhysicsWorld::StopClosing(uint32_t placeA, uint32_t placeB, Vec2 normal) {
-  BodyState* a = placeA != fixedPlace_ ? &bodies_[bodyAtPlace_[placeA]] : nullptr;
-  BodyState* b = placeB != fixedPlace_ ? &bodies_[bodyAtPlace_[placeB]] : nullptr;
-  const float wa = a ? a->inverseMass : 0.0f, wb = b ? b->inverseMass : 0.0f;
-  const float closing = ((b ? b->motion : Vec2{}) - (a ? a->motion : Vec2{})).Dot(normal);
+  const float wa = giveAt_[placeA], wb = giveAt_[placeB];
+  Vec2& a = pushedMotion_[placeA];
+  Vec2& b = pushedMotion_[placeB];
+  const float closing = (b - a).Dot(normal);
   if (closing >= 0) return;
   const float impulse = -closing / (wa + wb);
-  if (wa > 0) a->motion -= normal * (impulse * wa);
-  if (wb > 0) b->motion += normal * (impulse * wb);
+  if (wa > 0) a -= normal * (impulse * wa);
+  if (wb > 0) b += normal * (impulse * wb);
 }
 
 void PhysicsWorld::FinishBodies(float) {

@@ -217,6 +217,10 @@ class PhysicsWorld : public WorldSystem {
   // side by side in memory; the order of the pairs, and so the outcome,
   // does not depend on them.
   std::vector<Vec2> pushed_;
+  // The same bodies' motion and how much they give way, by place, for
+  // taking out closing speeds after the passes (the fixed spot: none).
+  std::vector<Vec2> pushedMotion_;
+  std::vector<float> giveAt_;
   std::vector<uint32_t> placeOfBody_;  // per body, kUnplaced for one without a listed collider
   std::vector<uint32_t> bodyAtPlace_;
   uint32_t fixedPlace_ = 0;
