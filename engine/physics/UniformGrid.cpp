@@ -44,6 +44,7 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
   smallInput_.clear();
   groups_.clear();
   groupOf_.clear();
+  cellOf_.clear();
   uint32_t largestId = 0;
   // The group last seen on each layer (the last entry for no layer): a
   // layer's colliders nearly always meet the same layers.
@@ -59,6 +60,10 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
         known = GroupOf(item);
       groupOf_.push_back(known);
       ++groups_[known].count;
+      // The cell is worked out now, while the item is at hand: the crowd's
+      // items fill more than the processor's cache, and reading them all
+      // again only for it would wait on memory.
+      cellOf_.emplace_back(Cell((item.box.min.x + item.box.max.x) * 0.5f), Cell((item.box.min.y + item.box.max.y) * 0.5f));
     } else {
       large_.push_back(items[i]);
     }
@@ -78,12 +83,8 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
   smallCount_ = count;
   near_.Resize(count);
   ResizeWithRoom(bucketOf_, count);
-  ResizeWithRoom(cellOf_, count);
   for (uint32_t k = 0; k < count; ++k) {
-    const Aabb& b = items[smallInput_[k]].box;
-    const int32_t cx = Cell((b.min.x + b.max.x) * 0.5f), cy = Cell((b.min.y + b.max.y) * 0.5f);
-    cellOf_[k] = {cx, cy};
-    bucketOf_[k] = Bucket(groups_[groupOf_[k]], cx, cy);
+    bucketOf_[k] = Bucket(groups_[groupOf_[k]], cellOf_[k].first, cellOf_[k].second);
     ++bucketStart_[bucketOf_[k] + 1];
   }
   for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
