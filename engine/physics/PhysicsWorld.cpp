@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "engine/core/Entity.h"
@@ -343,6 +344,33 @@ void PhysicsWorld::FindPairs() {
     TestCandidates(candidates_, sortScratch_);
 }
 
+// Inlined into the search: a packed crowd adds a push pair for nearly
+// every candidate, and the rarer pairs set off their bodies go apart.
+[[gnu::always_inline]] inline void PhysicsWorld::AddPushPair(uint32_t a, uint32_t b) {
+  const PushSide sa = pushSides_[a], sb = pushSides_[b];
+  const float total = sa.inverseMass + sb.inverseMass;
+  if (total <= 0) return;
+  const PairProbe& pa = probes_[a];
+  const PairProbe& pb = probes_[b];
+  const PushPair pair{sa.place, sb.place, pa.radius + pb.radius,
+                      // Exactly 0 or kPushShare when one side does not give way.
+                      kPushShare * (sa.inverseMass / total)};
+  if (pa.flags & pb.flags & kCentred)
+    pushPairs_.push_back(pair);
+  else
+    AddOffsetPushPair(a, b, pair);
+}
+
+void PhysicsWorld::AddOffsetPushPair(uint32_t a, uint32_t b, const PushPair& pair) {
+  const Proxy& xa = proxies_[a];
+  const Proxy& xb = proxies_[b];
+  const Vec2 offsetA = xa.body >= 0 ? xa.offset : xa.shape.center, offsetB = xb.body >= 0 ? xb.offset : xb.shape.center;
+  if (probes_[a].flags & probes_[b].flags & kCircle)
+    offsetCirclePairs_.push_back({pair.placeA, pair.placeB, pair.reach, pair.shareA, offsetA, offsetB});
+  else
+    offsetPairs_.push_back({pair, offsetA, offsetB, a, b, false, {1, 0}});
+}
+
 template <class Key>
 void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>& scratch) {
   const int shift = grid_.FindPairs(candidates);
@@ -381,28 +409,6 @@ void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>
   }
 }
 
-void PhysicsWorld::AddPushPair(uint32_t a, uint32_t b) {
-  const PushSide sa = pushSides_[a], sb = pushSides_[b];
-  const float total = sa.inverseMass + sb.inverseMass;
-  if (total <= 0) return;
-  const PairProbe& pa = probes_[a];
-  const PairProbe& pb = probes_[b];
-  const PushPair pair{sa.place, sb.place, pa.radius + pb.radius,
-                      // Exactly 0 or kPushShare when one side does not give way.
-                      kPushShare * (sa.inverseMass / total)};
-  if (pa.flags & pb.flags & kCentred) {
-    pushPairs_.push_back(pair);
-    return;
-  }
-  const Proxy& xa = proxies_[a];
-  const Proxy& xb = proxies_[b];
-  const Vec2 offsetA = xa.body >= 0 ? xa.offset : xa.shape.center, offsetB = xb.body >= 0 ? xb.offset : xb.shape.center;
-  if (pa.flags & pb.flags & kCircle)
-    offsetCirclePairs_.push_back({pair.placeA, pair.placeB, pair.reach, pair.shareA, offsetA, offsetB});
-  else
-    offsetPairs_.push_back({pair, offsetA, offsetB, a, b, false, {1, 0}});
-}
-
 // Positional push-apart of touching solid pairs, split by inverse mass
 // (static and kinematic bodies do not give way), a few Gauss-Seidel passes;
 // then closing speeds along the normals are removed. Each pass takes the
@@ -411,11 +417,22 @@ void PhysicsWorld::AddPushPair(uint32_t a, uint32_t b) {
 void PhysicsWorld::PushApart() {
   for (BodyState& s : bodies_) s.end = s.position;  // the positions before pushing
   ResizeWithRoom(pushed_, fixedPlace_ + 1);
-  for (size_t place = 0; place < bodyAtPlace_.size(); ++place) pushed_[place] = bodies_[bodyAtPlace_[place]].position;
-  pushed_.back() = {};
-  centredWaves_.Schedule(pushPairs_, 8, pushed_.size(), waveOfPlace_, waveOfPair_);
-  offsetCircleWaves_.Schedule(offsetCirclePairs_, 1, pushed_.size(), waveOfPlace_, waveOfPair_);
-  ResizeWithRoom(offsetCircleNormals_, offsetCirclePairs_.size());
+  ResizeWithRoom(pushedMotion_, fixedPlace_ + 1);
+  ResizeWithRoom(giveAt_, fixedPlace_ + 1);
+  for (size_t place = 0; place < bodyAtPlace_.size(); ++place) {
+    const BodyState& body = bodies_[bodyAtPlace_[place]];
+    pushed_[place] = body.position;
+    pushedMotion_[place] = body.motion;
+    giveAt_[place] = body.inverseMass;
+  }
+  pushed_.back() = pushedMotion_.back() = {};
+  giveAt_.back() = 0;
+  // Blanks sit on the fixed spot, which no push moves, and never reach it.
+  centredWaves_.Schedule(pushPairs_, 8, pushed_.size(), PushPair{fixedPlace_, fixedPlace_, 0.0f, 0.0f}, waveOfPlace_,
+                         waveOfPair_);
+  offsetCircleWaves_.Schedule(offsetCirclePairs_, 1, pushed_.size(),
+                              OffsetCirclePair{fixedPlace_, fixedPlace_, 0.0f, 0.0f, {}, {}}, waveOfPlace_, waveOfPair_);
+  ResizeWithRoom(offsetCircleNormals_, offsetCircleWaves_.size());
   for (int pass = 0; pass < solverIterations; ++pass) {
     PushCirclesPass(centredWaves_);
     PushCirclesPass(offsetCircleWaves_);
@@ -436,15 +453,19 @@ void PhysicsWorld::PushApart() {
                   offsetCircleNormals_[offsetCircleWaves_.At(k)]);
   for (const OffsetPushPair& p : offsetPairs_)
     if (p.touching) StopClosing(p.pair.placeA, p.pair.placeB, p.normal);
-  for (size_t place = 0; place < bodyAtPlace_.size(); ++place) bodies_[bodyAtPlace_[place]].position = pushed_[place];
+  for (size_t place = 0; place < bodyAtPlace_.size(); ++place) {
+    BodyState& body = bodies_[bodyAtPlace_[place]];
+    body.position = pushed_[place];
+    body.motion = pushedMotion_[place];
+  }
 }
 
 // The pairs of a wave share no body, so they are taken four at a time: the
 // eight positions read, the four pushes worked out side by side, then
 // written back. Each lane does exactly the sums of a single pair, so the
-// outcome is the same to the last bit; a wave's last few fill only some of
-// the lanes. Centred pairs scale by the inverse distance; the others divide
-// by it, as the general contact test does.
+// outcome is the same to the last bit; the blanks that fill a wave's end
+// sit on the fixed spot and push nothing. Centred pairs scale by the
+// inverse distance; the others divide by it, as the general contact test does.
 template <class Pair>
 void PhysicsWorld::PushCirclesPass(PushWaves<Pair>& waves) {
   constexpr bool kOffsets = std::is_same_v<Pair, OffsetCirclePair>;
@@ -452,27 +473,30 @@ void PhysicsWorld::PushCirclesPass(PushWaves<Pair>& waves) {
   // so, it keeps the pairs in registers across the writes.
   Vec2* __restrict position = pushed_.data();
   const Pair* __restrict pairs = waves.pairs();
-  uint8_t* __restrict touched = waves.touched();
+  int32_t* __restrict touched = waves.touched();
   Vec2* __restrict normals = offsetCircleNormals_.data();
   const Float4 one = Splat4(1.0f), zero = Splat4(0.0f);
-  // `lanes` is 4 for a full set, known when compiled, and fewer at a wave's end.
-  const auto pushLanes = [&](size_t at, auto lanes) {
-    Pair p[4];
-    Vec2 a[4], b[4];
-    for (size_t l = 0; l < 4; ++l) {
-      p[l] = pairs[at + (l < lanes ? l : 0)];
-      a[l] = position[p[l].placeA];
-      b[l] = position[p[l].placeB];
-    }
-    Float4 ax{a[0].x, a[1].x, a[2].x, a[3].x}, ay{a[0].y, a[1].y, a[2].y, a[3].y};
-    Float4 bx{b[0].x, b[1].x, b[2].x, b[3].x}, by{b[0].y, b[1].y, b[2].y, b[3].y};
+  for (size_t at = 0, count = waves.size(); at < count; at += 4) {
+    const Pair* p = pairs + at;
+    Vec2& a0 = position[p[0].placeA];
+    Vec2& a1 = position[p[1].placeA];
+    Vec2& a2 = position[p[2].placeA];
+    Vec2& a3 = position[p[3].placeA];
+    Vec2& b0 = position[p[0].placeB];
+    Vec2& b1 = position[p[1].placeB];
+    Vec2& b2 = position[p[2].placeB];
+    Vec2& b3 = position[p[3].placeB];
+    Float4 ax, ay, bx, by;
+    Load4(a0, a1, a2, a3, ax, ay);
+    Load4(b0, b1, b2, b3, bx, by);
+    Float4 dx = bx - ax, dy = by - ay;
     if constexpr (kOffsets) {
-      ax += Float4{p[0].offsetA.x, p[1].offsetA.x, p[2].offsetA.x, p[3].offsetA.x};
-      ay += Float4{p[0].offsetA.y, p[1].offsetA.y, p[2].offsetA.y, p[3].offsetA.y};
-      bx += Float4{p[0].offsetB.x, p[1].offsetB.x, p[2].offsetB.x, p[3].offsetB.x};
-      by += Float4{p[0].offsetB.y, p[1].offsetB.y, p[2].offsetB.y, p[3].offsetB.y};
+      Float4 oax, oay, obx, oby;
+      Load4(p[0].offsetA, p[1].offsetA, p[2].offsetA, p[3].offsetA, oax, oay);
+      Load4(p[0].offsetB, p[1].offsetB, p[2].offsetB, p[3].offsetB, obx, oby);
+      dx = (bx + obx) - (ax + oax);
+      dy = (by + oby) - (ay + oay);
     }
-    const Float4 dx = bx - ax, dy = by - ay;
     const Float4 reach{p[0].reach, p[1].reach, p[2].reach, p[3].reach};
     const Float4 shareA{p[0].shareA, p[1].shareA, p[2].shareA, p[3].shareA};
     const Float4 dist2 = dx * dx + dy * dy;
@@ -494,21 +518,18 @@ void PhysicsWorld::PushCirclesPass(PushWaves<Pair>& waves) {
     const Float4 gap = reach - dist - kAllowedOverlap;
     const Float4 depth = Select4(gap > 0.0f, gap, zero);
     const Float4 pushX = normalX * depth, pushY = normalY * depth;
-    const Float4 moveAx = pushX * shareA, moveAy = pushY * shareA;
-    const Float4 moveBx = pushX * (kPushShare - shareA), moveBy = pushY * (kPushShare - shareA);
-    for (size_t l = 0; l < lanes; ++l) {
-      touched[at + l] |= near[l] & 1;
-      if constexpr (kOffsets)
-        if (near[l]) normals[at + l] = {normalX[l], normalY[l]};
-      position[p[l].placeA] = a[l] - Vec2{moveAx[l], moveAy[l]};
-      position[p[l].placeB] = b[l] + Vec2{moveBx[l], moveBy[l]};
+    Mask4 touchedSoFar;
+    std::memcpy(&touchedSoFar, touched + at, sizeof touchedSoFar);
+    touchedSoFar |= near;
+    std::memcpy(touched + at, &touchedSoFar, sizeof touchedSoFar);
+    if constexpr (kOffsets) {
+      Float4 lastX, lastY;
+      Load4(normals[at], normals[at + 1], normals[at + 2], normals[at + 3], lastX, lastY);
+      Store4(Select4(near, normalX, lastX), Select4(near, normalY, lastY), normals[at], normals[at + 1],
+             normals[at + 2], normals[at + 3]);
     }
-  };
-  size_t at = 0;
-  for (const uint32_t end : waves.waveEnds()) {
-    for (; at + 4 <= end; at += 4) pushLanes(at, std::integral_constant<size_t, 4>{});
-    if (at < end) pushLanes(at, end - at);
-    at = end;
+    Store4(ax - pushX * shareA, ay - pushY * shareA, a0, a1, a2, a3);
+    Store4(bx + pushX * (kPushShare - shareA), by + pushY * (kPushShare - shareA), b0, b1, b2, b3);
   }
 }
 
@@ -527,14 +548,14 @@ void PhysicsWorld::PushOffsetApart(OffsetPushPair& p) {
 }
 
 void PhysicsWorld::StopClosing(uint32_t placeA, uint32_t placeB, Vec2 normal) {
-  BodyState* a = placeA != fixedPlace_ ? &bodies_[bodyAtPlace_[placeA]] : nullptr;
-  BodyState* b = placeB != fixedPlace_ ? &bodies_[bodyAtPlace_[placeB]] : nullptr;
-  const float wa = a ? a->inverseMass : 0.0f, wb = b ? b->inverseMass : 0.0f;
-  const float closing = ((b ? b->motion : Vec2{}) - (a ? a->motion : Vec2{})).Dot(normal);
+  const float wa = giveAt_[placeA], wb = giveAt_[placeB];
+  Vec2& a = pushedMotion_[placeA];
+  Vec2& b = pushedMotion_[placeB];
+  const float closing = (b - a).Dot(normal);
   if (closing >= 0) return;
   const float impulse = -closing / (wa + wb);
-  if (wa > 0) a->motion -= normal * (impulse * wa);
-  if (wb > 0) b->motion += normal * (impulse * wb);
+  if (wa > 0) a -= normal * (impulse * wa);
+  if (wb > 0) b += normal * (impulse * wb);
 }
 
 void PhysicsWorld::FinishBodies(float) {

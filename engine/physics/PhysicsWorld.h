@@ -182,6 +182,7 @@ class PhysicsWorld : public WorldSystem {
   }
   static bool HasListener(const Entity& entity);
   void AddPushPair(uint32_t a, uint32_t b);
+  [[gnu::noinline]] void AddOffsetPushPair(uint32_t a, uint32_t b, const PushPair& pair);
   // One pass over the circle pairs of a kind, four at a time.
   template <class Pair>
   void PushCirclesPass(PushWaves<Pair>& waves);
@@ -230,6 +231,10 @@ class PhysicsWorld : public WorldSystem {
   // side by side in memory; the order of the pairs, and so the outcome,
   // does not depend on them.
   std::vector<Vec2> pushed_;
+  // The same bodies' motion and how much they give way, by place, for
+  // taking out closing speeds after the passes (the fixed spot: none).
+  std::vector<Vec2> pushedMotion_;
+  std::vector<float> giveAt_;
   std::vector<uint32_t> placeOfBody_;  // per body, kUnplaced for one without a listed collider
   std::vector<uint32_t> bodyAtPlace_;
   uint32_t fixedPlace_ = 0;

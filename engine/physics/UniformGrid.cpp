@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/physics/FourLanes.h"
 #include "engine/physics/RoomyVector.h"
 
 namespace engine {
@@ -17,10 +18,15 @@ bool UniformGrid::Meet(const BroadphaseItem& a, const BroadphaseItem& b) {
   return (a.meets & b.layerBit) && (b.meets & a.layerBit) && a.owner != b.owner;
 }
 
+void UniformGrid::NearLists::Resize(size_t count) {
+  const size_t withFour = count + 3;
+  for (std::vector<float>* list : {&x, &y, &reach}) ResizeWithRoom(*list, withFour);
+  for (std::vector<uint32_t>* list : {&id, &ownerLow, &ownerHigh}) ResizeWithRoom(*list, withFour);
+}
+
 bool UniformGrid::Overlap(uint32_t s, const BroadphaseItem& large) const {
-  const Near& n = near_[s];
-  const float dx = n.x - large.center.x, dy = n.y - large.center.y;
-  const float reach = n.reach + large.reach;
+  const float dx = near_.x[s] - large.center.x, dy = near_.y[s] - large.center.y;
+  const float reach = near_.reach[s] + large.reach;
   return placed_[s].box.Overlaps(large.box) && dx * dx + dy * dy <= reach * reach;
 }
 
@@ -38,6 +44,7 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
   smallInput_.clear();
   groups_.clear();
   groupOf_.clear();
+  cellOf_.clear();
   uint32_t largestId = 0;
   // The group last seen on each layer (the last entry for no layer): a
   // layer's colliders nearly always meet the same layers.
@@ -53,6 +60,10 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
         known = GroupOf(item);
       groupOf_.push_back(known);
       ++groups_[known].count;
+      // The cell is worked out now, while the item is at hand: the crowd's
+      // items fill more than the processor's cache, and reading them all
+      // again only for it would wait on memory.
+      cellOf_.emplace_back(Cell((item.box.min.x + item.box.max.x) * 0.5f), Cell((item.box.min.y + item.box.max.y) * 0.5f));
     } else {
       large_.push_back(items[i]);
     }
@@ -69,14 +80,11 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
   const uint32_t count = static_cast<uint32_t>(smallInput_.size());
   AssignWithRoom(bucketStart_, buckets + 1, 0);
   ResizeWithRoom(placed_, count);
-  ResizeWithRoom(near_, count);
+  smallCount_ = count;
+  near_.Resize(count);
   ResizeWithRoom(bucketOf_, count);
-  ResizeWithRoom(cellOf_, count);
   for (uint32_t k = 0; k < count; ++k) {
-    const Aabb& b = items[smallInput_[k]].box;
-    const int32_t cx = Cell((b.min.x + b.max.x) * 0.5f), cy = Cell((b.min.y + b.max.y) * 0.5f);
-    cellOf_[k] = {cx, cy};
-    bucketOf_[k] = Bucket(groups_[groupOf_[k]], cx, cy);
+    bucketOf_[k] = Bucket(groups_[groupOf_[k]], cellOf_[k].first, cellOf_[k].second);
     ++bucketStart_[bucketOf_[k] + 1];
   }
   for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
@@ -88,46 +96,61 @@ void UniformGrid::Build(const std::vector<BroadphaseItem>& items) {
     const Aabb& b = item.box;
     const Vec2 middle = (b.min + b.max) * 0.5f;
     placed_[s] = {b, cellOf_[k].first, cellOf_[k].second, groupOf_[k]};
-    Near& n = near_[s];
     if (std::isfinite(item.reach)) {
-      n.x = item.center.x;
-      n.y = item.center.y;
-      n.reach = item.reach;
+      near_.x[s] = item.center.x;
+      near_.y[s] = item.center.y;
+      near_.reach[s] = item.reach;
     } else {
-      n.x = middle.x;
-      n.y = middle.y;
-      n.reach = (b.max - b.min).Magnitude() * 0.5f;
+      near_.x[s] = middle.x;
+      near_.y[s] = middle.y;
+      near_.reach[s] = (b.max - b.min).Magnitude() * 0.5f;
     }
-    n.id = item.id;
-    n.owner = item.owner;
+    near_.id[s] = item.id;
+    near_.ownerLow[s] = static_cast<uint32_t>(item.owner);
+    near_.ownerHigh[s] = static_cast<uint32_t>(item.owner >> 32);
   }
   for (uint32_t b = buckets; b > 0; --b) bucketStart_[b] = bucketStart_[b - 1];
   bucketStart_[0] = 0;
 }
 
-// Branch-free over the range: every item is written out and only the ones
-// that meet are kept, so the loop does not stumble on its many misses.
+// Branch-free over the range, four items at a time: every item is written
+// out and only the ones that meet are kept, so the loop does not stumble on
+// its many misses. Lanes past the range's end are kept by none.
 template <class Key>
 void UniformGrid::PairWithRange(uint32_t s, uint32_t from, uint32_t to, std::vector<Key>& out, size_t& count) const {
   if (from >= to) return;
-  // Room for every item of the range; growing doubles the room so a steady
-  // crowd stops allocating.
-  const size_t needed = count + (to - from);
+  // Room for every item of the range and a four's overrun; growing doubles
+  // the room so a steady crowd stops allocating.
+  const size_t needed = count + (to - from) + 3;
   if (out.size() < needed) out.resize(std::max(needed, needed <= out.capacity() ? out.capacity() : 2 * out.capacity()));
-  const Near self = near_[s];
-  const Key id = self.id;
+  const Float4 selfX = Splat4(near_.x[s]), selfY = Splat4(near_.y[s]), selfReach = Splat4(near_.reach[s]);
+  const Uint4 selfId = Splat4(near_.id[s]), selfLow = Splat4(near_.ownerLow[s]), selfHigh = Splat4(near_.ownerHigh[s]);
+  const Uint4 lane{0, 1, 2, 3};
   const int shift = idBits_;
-  const Near* items = near_.data();
   Key* o = out.data() + count;
   size_t n = 0;
-  for (uint32_t t = from; t < to; ++t) {
-    const Near& other = items[t];
-    const float dx = other.x - self.x, dy = other.y - self.y, r = other.reach + self.reach;
+  for (uint32_t t = from; t < to; t += 4) {
+    const Float4 dx = Load4(&near_.x[t]) - selfX, dy = Load4(&near_.y[t]) - selfY;
+    const Float4 r = Load4(&near_.reach[t]) + selfReach;
+    const Uint4 otherId = Load4(&near_.id[t]);
     // The two groups meet, so only the owners and the distance are left.
-    const bool hit = (dx * dx + dy * dy <= r * r) & (other.owner != self.owner);
-    const Key otherId = other.id;
-    o[n] = id < otherId ? (id << shift | otherId) : (otherId << shift | id);
-    n += hit;
+    const Mask4 sameOwner = (Load4(&near_.ownerLow[t]) == selfLow) & (Load4(&near_.ownerHigh[t]) == selfHigh);
+    const Mask4 hit = (dx * dx + dy * dy <= r * r) & ~sameOwner & (lane < Splat4(to - t));
+    // Slots are far below 2^31, so the lower of the two ids is found signed.
+    const Mask4 otherLower = reinterpret_cast<Mask4>(otherId) < reinterpret_cast<Mask4>(selfId);
+    const Uint4 first = Select4(otherLower, otherId, selfId), second = Select4(otherLower, selfId, otherId);
+    if constexpr (sizeof(Key) == sizeof(uint32_t)) {
+      const Uint4 keys = first << shift | second;
+      for (int l = 0; l < 4; ++l) {
+        o[n] = keys[l];
+        n += hit[l] & 1;
+      }
+    } else {
+      for (int l = 0; l < 4; ++l) {
+        o[n] = Key{first[l]} << shift | Key{second[l]};
+        n += hit[l] & 1;
+      }
+    }
   }
   count += n;
 }
@@ -174,10 +197,9 @@ int UniformGrid::FindPairs(std::vector<Key>& out) const {
   for (size_t l = 0; l < large_.size(); ++l) {
     const BroadphaseItem& large = large_[l];
     ForEachSmallIn(CellsUnder(large.box), [&](uint32_t s) {
-      const Near& n = near_[s];
       const Group& g = groups_[placed_[s].group];
-      if ((g.meets & large.layerBit) && (large.meets & g.layerBit) && n.owner != large.owner && Overlap(s, large))
-        add(n.id, large.id);
+      if ((g.meets & large.layerBit) && (large.meets & g.layerBit) && near_.Owner(s) != large.owner && Overlap(s, large))
+        add(near_.id[s], large.id);
     });
     for (size_t m = l + 1; m < large_.size(); ++m) {
       const BroadphaseItem& other = large_[m];

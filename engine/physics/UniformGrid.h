@@ -65,7 +65,7 @@ class UniformGrid {
   // another, then the large ones.
   template <class F>
   void ForEachInCellOrder(F&& f) const {
-    for (const Near& n : near_) f(n.id);
+    for (uint32_t s = 0; s < smallCount_; ++s) f(near_.id[s]);
     for (const BroadphaseItem& item : large_) f(item.id);
   }
 
@@ -74,12 +74,15 @@ class UniformGrid {
   void ForEachOverlap(const Aabb& query, F&& f) const;
 
  private:
-  // What the pair search reads of a small item, in one place: the layers
-  // are its group's.
-  struct Near {
-    float x, y, reach;
-    uint32_t id;
-    uint64_t owner;
+  // What the pair search reads of the small items, in bucket order, a list
+  // a field, so that it reads four items at once; the layers are their
+  // groups'. Each list runs on past the last item for a whole four read
+  // from any item. The owner is kept in halves for the four-lane compare.
+  struct NearLists {
+    std::vector<float> x, y, reach;
+    std::vector<uint32_t> id, ownerLow, ownerHigh;
+    uint64_t Owner(uint32_t s) const { return uint64_t{ownerHigh[s]} << 32 | ownerLow[s]; }
+    void Resize(size_t count);
   };
   // Where a small item is and in which group, for queries and large items.
   struct Placed {
@@ -148,14 +151,15 @@ class UniformGrid {
   std::vector<uint32_t> groupOf_;      // the same items' groups
   std::vector<std::pair<int32_t, int32_t>> cellOf_;  // and their cells
   std::vector<uint32_t> smallInput_;   // input index of each small item, input order
-  std::vector<Near> near_;      // small items in bucket order
+  uint32_t smallCount_ = 0;
+  NearLists near_;              // small items in bucket order
   std::vector<Placed> placed_;  // the same items' boxes and cells
   std::vector<BroadphaseItem> large_;
 };
 
 template <class F>
 void UniformGrid::ForEachSmallIn(const CellRange& r, F&& f) const {
-  const uint32_t count = static_cast<uint32_t>(near_.size());
+  const uint32_t count = smallCount_;
   if (r.count() > int64_t(count)) {
     for (uint32_t s = 0; s < count; ++s) f(s);
     return;
@@ -173,9 +177,9 @@ template <class F>
 void UniformGrid::ForEachOverlap(const Aabb& q, F&& f) const {
   for (const BroadphaseItem& item : large_)
     if (item.box.Overlaps(q)) f(item.id);
-  if (near_.empty()) return;
+  if (smallCount_ == 0) return;
   ForEachSmallIn(CellsUnder(q), [&](uint32_t s) {
-    if (placed_[s].box.Overlaps(q)) f(near_[s].id);
+    if (placed_[s].box.Overlaps(q)) f(near_.id[s]);
   });
 }
 

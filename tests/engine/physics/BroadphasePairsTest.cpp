@@ -33,6 +33,19 @@ BroadphaseItem BroadphaseCircle(uint32_t id, Vec2 at, float radius, BroadphaseKi
   return item;
 }
 
+using BroadphasePair = std::pair<uint32_t, uint32_t>;
+
+// Every pair the grid hands over for `items`, as many times as it does.
+std::multiset<BroadphasePair> BroadphaseFoundPairs(const std::vector<BroadphaseItem>& items) {
+  UniformGrid grid;
+  grid.Build(items);
+  std::vector<uint64_t> keys;
+  const int shift = grid.FindPairs(keys);
+  std::multiset<BroadphasePair> found;
+  for (uint64_t key : keys) found.insert({uint32_t(key >> shift), uint32_t(key & ((uint64_t{1} << shift) - 1))});
+  return found;
+}
+
 bool BroadphaseMeets(const BroadphaseItem& a, const BroadphaseItem& b) {
   const Vec2 d = b.center - a.center;
   const float reach = a.reach + b.reach;
@@ -57,21 +70,26 @@ TEST(BroadphasePairs, EveryKindFindsExactlyThePairsThatMeet) {
   items.push_back(BroadphaseCircle(3000, {1, 2}, 2.5f, {1u << 5, 1u << 4}, 5000));
   items.push_back(BroadphaseCircle(3001, {-4, 0}, 3.0f, kBroadphaseKinds[0], 5001));
 
-  std::set<std::pair<uint32_t, uint32_t>> expected;
+  std::set<BroadphasePair> expected;
   for (size_t i = 0; i < items.size(); ++i)
     for (size_t j = i + 1; j < items.size(); ++j)
       if (BroadphaseMeets(items[i], items[j])) expected.insert({items[i].id, items[j].id});
   ASSERT_GT(expected.size(), 500u);
 
-  UniformGrid grid;
-  grid.Build(items);
-  std::vector<uint64_t> keys;
-  const int shift = grid.FindPairs(keys);
-  using BroadphasePair = std::pair<uint32_t, uint32_t>;
-  std::multiset<BroadphasePair> found;
-  for (uint64_t key : keys) found.insert({uint32_t(key >> shift), uint32_t(key & ((uint64_t{1} << shift) - 1))});
+  const std::multiset<BroadphasePair> found = BroadphaseFoundPairs(items);
   EXPECT_EQ(std::set<BroadphasePair>(found.begin(), found.end()), expected);
   EXPECT_EQ(found.size(), expected.size()) << "a pair was handed over twice";
+}
+
+// Owners are told apart by all of their bits: two bodies whose addresses
+// differ only above the lowest 32 bits are two bodies, and their circles meet.
+TEST(BroadphasePairs, OwnersDifferingOnlyInTheirHighBitsStillMeet) {
+  constexpr uint64_t kOwner = 0x1234;
+  std::vector<BroadphaseItem> items;
+  items.push_back(BroadphaseCircle(0, {0, 0}, 0.3f, kBroadphaseKinds[0], kOwner));
+  items.push_back(BroadphaseCircle(1, {0.2f, 0}, 0.3f, kBroadphaseKinds[0], kOwner | (uint64_t{1} << 32)));
+  items.push_back(BroadphaseCircle(2, {0, 0.2f}, 0.3f, kBroadphaseKinds[0], kOwner));
+  EXPECT_EQ(BroadphaseFoundPairs(items), (std::multiset<BroadphasePair>{{0, 1}, {1, 2}}));
 }
 
 }  // namespace
