@@ -7,14 +7,20 @@
 namespace engine {
 namespace {
 
-// The quick bound taken before a quad is built must never turn away a
-// sprite whose quad would reach into the view, however it is turned, scaled,
-// mirrored or pivoted; and it must still turn away what is plainly off.
-TEST(SpriteQuadBound, NeverTurnsAwayAQuadThatReachesTheView) {
+// A portrait screen 7 by 14 units, drawn 20 pixels a unit from x = 10.
+Camera::Projection PortraitView() {
   Camera::Projection view;
   view.viewSize = {7, 14};
   view.pixelsPerUnit = 20;
   view.view = {10, 0, 140, 280};
+  return view;
+}
+
+// The quick bound taken before a quad is built must never turn away a
+// sprite whose quad would reach into the view, however it is turned, scaled,
+// mirrored or pivoted; and it must still turn away what is plainly off.
+TEST(SpriteQuadBound, NeverTurnsAwayAQuadThatReachesTheView) {
+  const Camera::Projection view = PortraitView();
   const SDL_Point page{64, 64};
   const Vec2 pivots[] = {{0.5f, 0.5f}, {0.25f, 1}, {0, 0}, {1.2f, -0.3f}};
   const float rotations[] = {0, 30, 90, 135, -170};
@@ -48,10 +54,7 @@ TEST(SpriteQuadBound, NeverTurnsAwayAQuadThatReachesTheView) {
 // A particle's quad is built without turning it; it must come out as the
 // turned build makes it at no turn, cut at the view's edges the same way.
 TEST(SpriteQuadUpright, BuildsWhatTheTurnedBuildMakesAtNoTurn) {
-  Camera::Projection view;
-  view.viewSize = {7, 14};
-  view.pixelsPerUnit = 20;
-  view.view = {10, 0, 140, 280};
+  const Camera::Projection view = PortraitView();
   const SDL_Point page{64, 64};
   const Vec2 pivots[] = {{0.5f, 0.5f}, {0.25f, 1}, {1.2f, -0.3f}};
   // At the art's own size (16 pixels: copied whole), scaled, shrunk to
