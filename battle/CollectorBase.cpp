@@ -64,7 +64,7 @@ void CollectorBase::Awake() {
   const int layer = engine::Layers::NameToLayer(MASK_COLLECT_S);
   if (layer >= 0) entity().SetLayer(layer);
   if (!circleCollider) circleCollider = entity().GetComponent<engine::CircleCollider2D>();
-  if (circleCollider && originRadius <= 0) originRadius = circleCollider->radius;
+  if (circleCollider && originRadius <= 0) originRadius = circleCollider->radius();
   collectingItems.reserve(kPullRoom);
   tfNormalCollectFinish2.reserve(kPullRoom);
   tfRemove.reserve(kPullRoom);
@@ -96,7 +96,7 @@ void CollectorBase::OnSkillLevelUpAfter(engine::Component*, const EventParam&) {
 void CollectorBase::RefreshRadius() {
   if (!circleCollider) return;
   const SkillHandle* skills = character ? character->entity().GetComponent<SkillHandle>() : nullptr;
-  circleCollider->radius = originRadius * (skills ? skills->stats.RangeCollectorRatio : 1.0f);
+  circleCollider->SetRadius(originRadius * (skills ? skills->stats.RangeCollectorRatio : 1.0f));
 }
 
 void CollectorBase::OnTriggerEnter(engine::Collider& other) {

@@ -125,13 +125,13 @@ class OurCrowd {
       e->transform().SetPosition2D(p);
       e->AddComponent<engine::Rigidbody2D>();
       auto* solid = e->AddComponent<engine::CircleCollider2D>();
-      solid->radius = kMonsterRadius;
-      solid->offset = bodyOffset;
+      solid->SetRadius(kMonsterRadius);
+      solid->SetOffset(bodyOffset);
       engine::Entity* sensor = world_.CreateEntity("sensor", e);
       sensor->SetLayer(sensorLayer);
       auto* trigger = sensor->AddComponent<engine::CircleCollider2D>();
-      trigger->radius = kTriggerRadius;
-      trigger->isTrigger = true;
+      trigger->SetRadius(kTriggerRadius);
+      trigger->SetTrigger(true);
       monsters_.push_back(&e->transform());
     }
     for (size_t i = 0; i < scene.shots.size(); ++i) {
@@ -139,8 +139,8 @@ class OurCrowd {
       e->SetLayer(shotLayer);
       e->transform().SetPosition2D(scene.shots[i]);
       auto* c = e->AddComponent<engine::CircleCollider2D>();
-      c->radius = kShotRadius;
-      c->isTrigger = true;
+      c->SetRadius(kShotRadius);
+      c->SetTrigger(true);
       shots_.push_back(&e->transform());
     }
     shotVelocity_ = scene.shotVelocity;

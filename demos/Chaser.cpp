@@ -35,7 +35,7 @@ void Chaser::OnSpawned() {
   speed_ = engine::Random::Range(1.2f, 2.6f);
   const float radius = engine::Random::Range(0.16f, 0.28f);
   reach_ = ArenaHero::kRadius + radius + kTouchSlack;
-  if (auto* collider = entity().GetComponent<engine::CircleCollider2D>()) collider->radius = radius;
+  if (auto* collider = entity().GetComponent<engine::CircleCollider2D>()) collider->SetRadius(radius);
   if (auto* shape = entity().GetComponent<engine::DebugShapeRenderer>()) {
     shape->size = {radius * 2, radius * 2};
     shape->color = kPalette[engine::Random::Range(0, static_cast<int>(std::size(kPalette)))];

@@ -22,7 +22,7 @@ void BuildTestArena(engine::World& world) {
   hero->AddComponent<engine::DebugShapeRenderer>(engine::Color{1.0f, 0.92f, 0.55f, 1}, ArenaHero::kRadius, 2);
   // Moved by its own hand; as a kinematic body it pushes the crowd aside.
   hero->AddComponent<engine::Rigidbody2D>()->bodyType = engine::BodyType::Kinematic;
-  hero->AddComponent<engine::CircleCollider2D>()->radius = ArenaHero::kRadius;
+  hero->AddComponent<engine::CircleCollider2D>()->SetRadius(ArenaHero::kRadius);
   hero->AddComponent<ArenaHero>();
   world.System<engine::DebugShapes>().Follow(*hero);
 

@@ -59,6 +59,10 @@ class Component {
   // Pool notices: taken from its pool, and returned to it.
   virtual void OnSpawned() {}
   virtual void OnDespawned() {}
+  // Its entity turned, was scaled, took another parent or layer, gained or
+  // lost a part, or (below a parent) moved; or its parent did one of these.
+  // What was worked out from them is to be worked out again.
+  virtual void OnEntityChanged() {}
 
   // The frame and contact hooks a type overrides. The world and physics call
   // only those, so a crowd's many parts with nothing to do each frame or on
@@ -73,6 +77,7 @@ class Component {
     kTriggerExit = 1 << 5,
     kCollisionEnter = 1 << 6,
     kCollisionStay = 1 << 7,
+    kEntityChanged = 1 << 8,
   };
   static constexpr uint16_t kContactHooks =
       kTriggerEnter | kTriggerStay | kTriggerExit | kCollisionEnter | kCollisionStay;
@@ -122,7 +127,7 @@ constexpr uint16_t Component::HooksOf() {
       ENGINE_HOOK_BIT(LateUpdate, kLateUpdate) | ENGINE_HOOK_BIT(OnTriggerEnter, kTriggerEnter, Collider&) |
       ENGINE_HOOK_BIT(OnTriggerStay, kTriggerStay, Collider&) | ENGINE_HOOK_BIT(OnTriggerExit, kTriggerExit, Collider&) |
       ENGINE_HOOK_BIT(OnCollisionEnter, kCollisionEnter, Collider&) |
-      ENGINE_HOOK_BIT(OnCollisionStay, kCollisionStay, Collider&));
+      ENGINE_HOOK_BIT(OnCollisionStay, kCollisionStay, Collider&) | ENGINE_HOOK_BIT(OnEntityChanged, kEntityChanged));
 }
 #undef ENGINE_HOOK_BIT
 

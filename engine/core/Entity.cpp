@@ -56,6 +56,7 @@ void Entity::Attach(std::unique_ptr<Component> component) {
   hooksOfParts_ |= c.hooks_;
   hooksOfPart_.push_back(c.hooks_);
   components_.push_back(std::move(component));
+  TellPartsChanged();
   if (activeInHierarchy_ && !destroyed_) world_.ActivateComponent(c);
 }
 
@@ -75,6 +76,19 @@ void Entity::RemoveComponent(Component* component) {
   components_.erase(it);
   hooksOfParts_ = 0;
   for (const auto& owned : components_) hooksOfParts_ |= owned->hooks_;
+  TellPartsChanged();
+}
+
+void Entity::Changed() {
+  TellPartsChanged();
+  for (Entity* child : transform_.children_) child->TellPartsChanged();
+}
+
+void Entity::TellPartsChanged() {
+  if (!PartsTake(Component::kEntityChanged)) return;
+  // By index: a part told may add parts.
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (PartTakes(i, Component::kEntityChanged)) components_[i]->OnEntityChanged();
 }
 
 }  // namespace engine

@@ -39,7 +39,11 @@ class Entity {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    TellPartsChanged();
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -105,6 +109,9 @@ class Entity {
   // touches only the parts that hear of it.
   bool PartTakes(size_t index, uint16_t hooks) const { return (hooksOfPart_[index] & hooks) != 0; }
   void RemoveComponent(Component* component);
+  // Tells the parts of this entity and of its children that take
+  // OnEntityChanged; the transform calls it as the entity turns or scales.
+  void Changed();
 
  private:
   friend class Transform;
@@ -114,6 +121,7 @@ class Entity {
   // changed from `wasActive`.
   void OnHierarchyActiveMaybeChanged(bool wasActive);
   void PropagateActive(bool nowActive);
+  void TellPartsChanged();
 
   World& world_;
   Transform transform_;

@@ -6,9 +6,14 @@ namespace engine {
 
 Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
 
+Vec2 Transform::TransformOffset(Vec3 local) const {
+  Vec3 scale = lossyScale();
+  return Vec2(local.x * scale.x, local.y * scale.y).Rotated(rotation());
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
   Vec3 scale = lossyScale();
-  Vec2 p = Vec2(local.x * scale.x, local.y * scale.y).Rotated(rotation());
+  Vec2 p = TransformOffset(local);
   Vec3 origin = position();
   return {origin.x + p.x, origin.y + p.y, origin.z + local.z * scale.z};
 }
@@ -21,12 +26,18 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return {div(p.x, scale.x), div(p.y, scale.y), div(world.z - origin.z, scale.z)};
 }
 
-void Transform::Moved() {
-  if (parent_) {
+void Transform::Moved(bool turnedOrScaled) {
+  if (parent_)
     MarkStale();
-    return;
-  }
-  MarkChildrenStale();
+  else
+    MarkChildrenStale();
+  // A turn or a scale reaches its children's parts too. A move below a
+  // parent changes where its own colliders sit on their body; a root
+  // carries them along.
+  if (turnedOrScaled)
+    entity_.Changed();
+  else if (parent_)
+    entity_.TellPartsChanged();
 }
 
 void Transform::MarkStale() {
@@ -59,7 +70,7 @@ void Transform::SetPosition(Vec3 p) {
 
 void Transform::SetRotation(float degrees) {
   localRotation_ = parent_ ? degrees - parent_->transform().rotation() : degrees;
-  Moved();
+  Moved(true);
 }
 
 void Transform::SetRight(Vec2 direction) {
@@ -97,6 +108,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Moved();
   }
+  entity_.Changed();
   entity_.OnHierarchyActiveMaybeChanged(wasActive);
 }
 

@@ -29,12 +29,12 @@ class Transform {
   float localRotation() const { return localRotation_; }
   void SetLocalRotation(float degrees) {
     localRotation_ = degrees;
-    Moved();
+    Moved(true);
   }
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) {
     localScale_ = s;
-    Moved();
+    Moved(true);
   }
 
   Vec3 position() const {
@@ -66,6 +66,9 @@ class Transform {
 
   void Translate(Vec3 delta) { SetPosition(position() + delta); }
   Vec3 TransformPoint(Vec3 local) const;
+  // Where `local` lies from the entity's position in x and y: scaled and
+  // turned with it (TransformPoint less the position).
+  Vec2 TransformOffset(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
   Transform* parent() const;
@@ -86,8 +89,9 @@ class Transform {
   friend class Entity;
   friend class World;
   // Its local values changed: its world values, and those of everything
-  // below it, are to be worked out again.
-  void Moved();
+  // below it, are to be worked out again. The parts that take
+  // OnEntityChanged hear of every change but a root's move.
+  void Moved(bool turnedOrScaled = false);
   void MarkStale();
   void MarkChildrenStale();
   void Refresh() const;

@@ -9,14 +9,14 @@ WorldShape BoxCollider2D::ComputeWorldShape() const {
   WorldShape s;
   s.kind = ShapeKind::Box;
   s.center = WorldCenter();
-  s.halfSize = {size.x * scale.x * 0.5f, size.y * scale.y * 0.5f};
+  s.halfSize = {size_.x * scale.x * 0.5f, size_.y * scale.y * 0.5f};
   float degrees = transform().rotation();
   s.axis = degrees == 0 ? Vec2{1, 0} : Vec2::FromAngle(degrees);
   return s;
 }
 
 void BoxCollider2D::Fields(FieldList<BoxCollider2D>& f) {
-  f.Include<Collider>().Field("size", &BoxCollider2D::size);
+  f.Include<Collider>().Field("size", &BoxCollider2D::size_);
 }
 
 }  // namespace engine

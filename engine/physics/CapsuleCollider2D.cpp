@@ -8,8 +8,8 @@ namespace engine {
 
 WorldShape CapsuleCollider2D::ComputeWorldShape() const {
   Vec2 scale = WorldScale();
-  Vec2 scaled{size.x * scale.x, size.y * scale.y};
-  const bool vertical = direction == CapsuleDirection::Vertical;
+  Vec2 scaled{size_.x * scale.x, size_.y * scale.y};
+  const bool vertical = direction_ == CapsuleDirection::Vertical;
   float across = vertical ? scaled.x : scaled.y;
   float along = vertical ? scaled.y : scaled.x;
   WorldShape s;
@@ -22,7 +22,7 @@ WorldShape CapsuleCollider2D::ComputeWorldShape() const {
 }
 
 void CapsuleCollider2D::Fields(FieldList<CapsuleCollider2D>& f) {
-  f.Include<Collider>().Field("size", &CapsuleCollider2D::size).Field("direction", &CapsuleCollider2D::direction);
+  f.Include<Collider>().Field("size", &CapsuleCollider2D::size_).Field("direction", &CapsuleCollider2D::direction_);
 }
 
 }  // namespace engine

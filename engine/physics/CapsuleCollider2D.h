@@ -16,10 +16,22 @@ bool TryParse(std::string_view name, CapsuleDirection& out);
 // shorter than it is wide is a circle). Turned with the entity.
 class CapsuleCollider2D : public Collider {
  public:
-  Vec2 size{0.5f, 1};
-  CapsuleDirection direction = CapsuleDirection::Vertical;
+  Vec2 size() const { return size_; }
+  void SetSize(Vec2 size) {
+    size_ = size;
+    Changed();
+  }
+  CapsuleDirection direction() const { return direction_; }
+  void SetDirection(CapsuleDirection direction) {
+    direction_ = direction;
+    Changed();
+  }
   static void Fields(FieldList<CapsuleCollider2D>& f);
   WorldShape ComputeWorldShape() const override;
+
+ private:
+  Vec2 size_{0.5f, 1};
+  CapsuleDirection direction_ = CapsuleDirection::Vertical;
 };
 
 }  // namespace engine

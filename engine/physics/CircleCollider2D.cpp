@@ -9,12 +9,12 @@ WorldShape CircleCollider2D::ComputeWorldShape() const {
   WorldShape s;
   s.kind = ShapeKind::Circle;
   s.center = WorldCenter();
-  s.radius = radius * std::max(scale.x, scale.y);
+  s.radius = radius_ * std::max(scale.x, scale.y);
   return s;
 }
 
 void CircleCollider2D::Fields(FieldList<CircleCollider2D>& f) {
-  f.Include<Collider>().Field("radius", &CircleCollider2D::radius);
+  f.Include<Collider>().Field("radius", &CircleCollider2D::radius_);
 }
 
 }  // namespace engine

@@ -18,9 +18,29 @@ void Collider::OnDestroy() {
   if (PhysicsWorld* physics = world().FindSystem<PhysicsWorld>()) physics->ColliderDestroyed(*this);
 }
 
+void Collider::SetTrigger(bool trigger) {
+  isTrigger_ = trigger;
+  Changed();
+}
+
+void Collider::SetOffset(Vec2 offset) {
+  offset_ = offset;
+  Changed();
+}
+
+void Collider::SetCallbackLayers(LayerMask layers) {
+  callbackLayers_ = layers;
+  Changed();
+}
+
+void Collider::Changed() {
+  if (slot_ < 0) return;
+  if (PhysicsWorld* physics = world().FindSystem<PhysicsWorld>()) physics->ColliderChanged(*this);
+}
+
 Vec2 Collider::WorldCenter() const {
-  if (offset == Vec2{}) return transform().position().xy();
-  return transform().TransformPoint(Vec3(offset)).xy();
+  if (offset_ == Vec2{}) return transform().position().xy();
+  return transform().TransformPoint(Vec3(offset_)).xy();
 }
 
 Vec2 Collider::WorldScale() const {
@@ -29,9 +49,9 @@ Vec2 Collider::WorldScale() const {
 }
 
 void Collider::Fields(FieldList<Collider>& f) {
-  f.Field("isTrigger", &Collider::isTrigger)
-      .Field("offset", &Collider::offset)
-      .Field("callbackLayers", &Collider::callbackLayers);
+  f.Field("isTrigger", &Collider::isTrigger_)
+      .Field("offset", &Collider::offset_)
+      .Field("callbackLayers", &Collider::callbackLayers_);
 }
 
 }  // namespace engine

@@ -27,13 +27,20 @@ class Rigidbody2D;
 // still pushed apart). A pair that comes to be heard, by a change of mask or
 // of layer, starts with an enter; one that stops being heard ends without a
 // word, as if switched off.
+//
+// Physics keeps what it reads of a switched-on collider each step and works
+// it out again only when told: the fields change through their setters, and
+// the entity tells of its turns, scales, parents and layers.
 class Collider : public Component {
  public:
-  bool isTrigger = false;
+  bool isTrigger() const { return isTrigger_; }
+  void SetTrigger(bool trigger);
   // From the entity's origin, in its local units (scaled and turned with it).
-  Vec2 offset;
+  Vec2 offset() const { return offset_; }
+  void SetOffset(Vec2 offset);
   // A crowd hears of the few layers its hooks act on, not of itself.
-  LayerMask callbackLayers;
+  const LayerMask& callbackLayers() const { return callbackLayers_; }
+  void SetCallbackLayers(LayerMask layers);
   static void Fields(FieldList<Collider>& f);
 
   // The nearest Rigidbody2D on this entity or its parents, or null.
@@ -48,9 +55,15 @@ class Collider : public Component {
  protected:
   Vec2 WorldCenter() const;
   Vec2 WorldScale() const;
+  // A field the step reads changed.
+  void Changed();
 
  private:
   friend class PhysicsWorld;
+  void OnEntityChanged() override { Changed(); }
+  bool isTrigger_ = false;
+  Vec2 offset_;
+  LayerMask callbackLayers_;
   Rigidbody2D* body_ = nullptr;
   int slot_ = -1;  // place in the physics world; -1 while off
 };

@@ -76,6 +76,8 @@ uint32_t PhysicsWorld::TakeSlot(Collider& collider) {
   }
   slots_[slot] = {&collider, nextSerial_++};
   collider.slot_ = static_cast<int>(slot);
+  if (inputs_.size() < slots_.size()) inputs_.resize(slots_.size());
+  inputs_[slot].stale = true;
   return slot;
 }
 
@@ -122,7 +124,10 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
 void PhysicsWorld::ForgetBody(Rigidbody2D& body) {
   RemoveBody(body);
   for (Slot& s : slots_)
-    if (s.collider && s.collider->body_ == &body) s.collider->body_ = nullptr;
+    if (s.collider && s.collider->body_ == &body) {
+      s.collider->body_ = nullptr;
+      ColliderChanged(*s.collider);
+    }
   for (SpringJoint2D* joint : joints_)
     if (joint->connectedBody == &body) joint->connectedBody = nullptr;
   attachmentsDirty_ = true;
@@ -256,20 +261,29 @@ void PhysicsWorld::PlaceColliders() {
   uint32_t meetsOfLayer[Layers::kCount];
   for (int layer = 0; layer < Layers::kCount; ++layer) meetsOfLayer[layer] = Layers::CollisionMask(layer);
   for (uint32_t slot = 0; slot < count; ++slot) {
-    Collider* c = slots_[slot].collider;
+    const Collider* c = slots_[slot].collider;
     if (!c) continue;
-    Rigidbody2D* body = c->body_;
+    ColliderInputs& in = inputs_[slot];
+    if (in.stale) Refresh(in, *c);
+    Rigidbody2D* body = in.body;
     if (body && body->index_ < 0) continue;  // its body is off
     Proxy& p = proxies_[slot];
-    p.shape = c->ComputeWorldShape();
-    p.entity = &c->entity();
-    p.trigger = c->isTrigger;
-    const int layer = p.entity->layer();
+    p.shape = in.shape;
+    p.entity = in.entity;
+    p.trigger = in.trigger;
+    const int layer = in.layer;
     p.layerBit = layer >= 0 && layer < Layers::kCount ? 1u << layer : 0u;
     if (body) {
       const BodyState& s = bodies_[body->index_];
       p.body = body->index_;
-      p.offset = p.shape.center - s.start;
+      // The same sums as the transforms work out, so the place is the same to the bit.
+      Vec2 center = in.shape.center;
+      if (!in.everyStep) {
+        center = s.start;
+        if (in.onChild) center = center + in.childPlace;
+        if (in.offCentre) center = center + in.offset;
+      }
+      p.offset = center - s.start;
       p.shape.center = s.position + p.offset;
       p.moves = body->bodyType != BodyType::Static;
       p.dynamic = body->bodyType == BodyType::Dynamic;
@@ -288,7 +302,7 @@ void PhysicsWorld::PlaceColliders() {
     probe.flags = static_cast<uint8_t>((p.trigger ? kTrigger : 0) | (p.moves ? kMoves : 0) | (p.dynamic ? kDynamic : 0) |
                                        (circle ? kCircle : 0) | (circle && body && p.offset == Vec2{} ? kCentred : 0));
     listed_[slot] = 1;
-    ListenFor(slot, *c, p.layerBit);
+    ListenFor(slot, in, p.layerBit);
     // Each solid shape carries a hair over half the push-apart's margin, so
     // two meet in the grid about when they come within the margin, as a
     // pushed pair must, and rounding never leaves one out. A full margin on
@@ -304,6 +318,27 @@ void PhysicsWorld::PlaceColliders() {
     item.owner = body ? reinterpret_cast<uintptr_t>(body) : reinterpret_cast<uintptr_t>(p.entity);
   }
   grid_.Build(items_);
+}
+
+void PhysicsWorld::Refresh(ColliderInputs& in, const Collider& collider) const {
+  const Entity& own = collider.entity();
+  const Entity* bodyEntity = collider.body_ ? &collider.body_->entity() : nullptr;
+  in.shape = collider.ComputeWorldShape();
+  in.body = collider.body_;
+  in.entity = &own;
+  in.hears = collider.callbackLayers_.bits;
+  in.layer = own.layer();
+  in.trigger = collider.isTrigger_;
+  in.listens = bodyEntity != &own && HasListener(own);
+  in.onChild = bodyEntity && bodyEntity != &own;
+  // Only its entity and its body's tell of their changes.
+  in.everyStep = !bodyEntity || bodyEntity->transform().parent() ||
+                 (in.onChild && own.transform().parent() != &bodyEntity->transform());
+  in.stale = in.everyStep;
+  if (in.everyStep) return;
+  in.childPlace = in.onChild ? bodyEntity->transform().TransformOffset(own.transform().localPosition()) : Vec2{};
+  in.offCentre = collider.offset_ != Vec2{};
+  in.offset = in.offCentre ? own.transform().TransformOffset(Vec3(collider.offset_)) : Vec2{};
 }
 
 // Bodies take places for the push-apart in the grid's order, the first
@@ -621,16 +656,16 @@ void PhysicsWorld::Deliver() {
   delivering_ = false;
 }
 
-void PhysicsWorld::ListenFor(uint32_t slot, const Collider& collider, uint32_t layerBit) {
-  const Rigidbody2D* body = collider.body_;
-  const Entity& own = collider.entity();
-  const bool listens = body ? bodies_[body->index_].listens || (&body->entity() != &own && HasListener(own))
-                            : HasListener(own);
-  const uint32_t hears = collider.callbackLayers.bits;
-  ears_[slot] = {layerBit, hears, listens ? hears : 0u};
+void PhysicsWorld::ListenFor(uint32_t slot, const ColliderInputs& in, uint32_t layerBit) {
+  const bool listens = in.listens || (in.body && bodies_[in.body->index_].listens);
+  ears_[slot] = {layerBit, in.hears, listens ? in.hears : 0u};
 }
 
 bool PhysicsWorld::HasListener(const Entity& entity) { return entity.PartsTake(Component::kContactHooks); }
+
+void PhysicsWorld::ColliderChanged(const Collider& collider) {
+  if (collider.slot_ >= 0) inputs_[collider.slot_].stale = true;
+}
 
 void PhysicsWorld::ColliderDestroyed(Collider& collider) {
   if (delivering_) gone_.push_back(&collider);

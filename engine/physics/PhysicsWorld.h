@@ -56,6 +56,8 @@ class PhysicsWorld : public WorldSystem {
   void ForgetBody(Rigidbody2D& body);
   void BodiesChanged() { attachmentsDirty_ = true; }
   void ColliderDestroyed(Collider& collider);
+  // A switched-on collider, or its entity, changed what the step reads of it.
+  void ColliderChanged(const Collider& collider);
   void AddJoint(SpringJoint2D& joint);
   void RemoveJoint(SpringJoint2D& joint);
 
@@ -75,6 +77,26 @@ class PhysicsWorld : public WorldSystem {
     WorldShape shape;
     Vec2 offset;               // from its body's position
     const Entity* entity = nullptr;
+  };
+  // What a listed collider brings to the step, by slot, worked out again
+  // only when it or its entity changes: a crowd's step reads these and its
+  // bodies' positions, not each collider and entity. One the game may move
+  // without a word (on no body, more than a level below its body's entity,
+  // or on a body below a parent) is worked out every step.
+  struct ColliderInputs {
+    WorldShape shape;          // its centre is in the world only when worked out every step
+    Rigidbody2D* body = nullptr;
+    const Entity* entity = nullptr;
+    Vec2 childPlace;           // its entity from its body's, on a child of it
+    Vec2 offset;               // its offset, scaled and turned with its entity
+    uint32_t hears = 0;
+    int layer = 0;
+    bool trigger = false;
+    bool listens = false;      // an entity of its own, not its body's, takes contacts
+    bool onChild = false;
+    bool offCentre = false;
+    bool everyStep = true;
+    bool stale = true;
   };
   struct BodyState {
     Vec2 start;                // where the transform had it when the step began
@@ -159,6 +181,7 @@ class PhysicsWorld : public WorldSystem {
   void PullSprings(float dt);
   void MoveBodies(float dt);
   void PlaceColliders();
+  void Refresh(ColliderInputs& in, const Collider& collider) const;
   void PlaceBodiesForPushing();
   void FindPairs();
   // Finds, sorts and tests the pairs that may touch, each as a `Key`.
@@ -173,7 +196,7 @@ class PhysicsWorld : public WorldSystem {
   }
   void Tell(Collider& self, Collider& other, ContactKind kind);
   bool Gone(const Collider* c) const;
-  void ListenFor(uint32_t slot, const Collider& collider, uint32_t layerBit);
+  void ListenFor(uint32_t slot, const ColliderInputs& in, uint32_t layerBit);
   bool Hears(uint32_t slot, uint32_t other) const { return ears_[slot].hears & ears_[other].layerBit; }
   bool Told(uint32_t slot, uint32_t other) const { return ears_[slot].tells & ears_[other].layerBit; }
   // Keeps a touching pair as a contact of this step when either side hears of it.
@@ -204,6 +227,7 @@ class PhysicsWorld : public WorldSystem {
   std::vector<BodyState> bodies_;
   std::vector<SpringJoint2D*> joints_;
 
+  std::vector<ColliderInputs> inputs_;  // per slot, kept from step to step
   std::vector<Proxy> proxies_;
   std::vector<Attachment> attachments_;  // per slot, this step
   std::vector<Vec2> centersAfterStep_;  // per slot: where each shape ended the step

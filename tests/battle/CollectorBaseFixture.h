@@ -30,8 +30,8 @@ class CollectorWorld : public HeroWorld {
     engine::Entity* child = world.CreateEntity("Collector");
     child->transform().SetParent(&hero->transform());
     auto* circle = child->AddComponent<engine::CircleCollider2D>();
-    circle->radius = 1;
-    circle->isTrigger = true;
+    circle->SetRadius(1);
+    circle->SetTrigger(true);
     collector = child->AddComponent<CollectorBase>();
     Frames(1);
   }

@@ -172,7 +172,7 @@ TEST_F(CollectorBaseTest, AMagnetPullsEveryGemAndLetsGoWithThreeLeftWhichAreColl
 
   // The three left behind are ordinary pick-ups again, the one far away too
   // once the hero comes near.
-  collector->circleCollider->radius = 4;
+  collector->circleCollider->SetRadius(4);
   Advance(2);
   EXPECT_FALSE(Out(gold));
   EXPECT_EQ(Count(EventID::CHARACTER_TAKE_EXP), 9);
@@ -211,7 +211,7 @@ TEST_F(CollectorBaseTest, TheCircleGrowsWithTheMagnetRangeBonusAfterEachLearn) {
   SkillHandle* skills = hero->entity().AddComponent<SkillHandle>();
   skills->stats.RangeCollectorRatio = 1.5f;
   Post(EventID::SKILL_LEVEL_UP_AFTER);
-  EXPECT_FLOAT_EQ(collector->circleCollider->radius, 1.5f);
+  EXPECT_FLOAT_EQ(collector->circleCollider->radius(), 1.5f);
   EXPECT_EQ(collector->entity().layer(), engine::Layers::NameToLayer(CollectorBase::MASK_COLLECT_S));
 }
 

@@ -63,7 +63,7 @@ class HeroWorld : public UnitWorld {
     e->SetTag(std::string(StringConst::TAG_PLAYER));
     e->transform().SetPosition(at);
     e->AddComponent<engine::Rigidbody2D>()->bodyType = engine::BodyType::Kinematic;
-    e->AddComponent<engine::CircleCollider2D>()->radius = 0.3f;
+    e->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
     hero = e->AddComponent<MainCharacter>();
     Frames(1);
     return *hero;

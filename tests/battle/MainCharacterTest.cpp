@@ -269,10 +269,10 @@ TEST_F(MainCharacterTest, TheHeroTemplateBuildsAPlayerWithItsRigCollectorAndSkil
   EXPECT_FALSE(h->goDamage->activeSelf());
   ASSERT_NE(h->collider, nullptr);
   EXPECT_TRUE(h->collider->enabled());
-  EXPECT_FALSE(h->collider->isTrigger);
+  EXPECT_FALSE(h->collider->isTrigger());
   auto* pickUpCircle = e->transform().Find("Collector")->entity().GetComponent<engine::CircleCollider2D>();
   ASSERT_NE(pickUpCircle, nullptr);
-  EXPECT_TRUE(pickUpCircle->isTrigger);
+  EXPECT_TRUE(pickUpCircle->isTrigger());
   EXPECT_NE(e->transform().Find("Skills"), nullptr);
   h->CollectExp(1);
   EXPECT_EQ(pools().Spawned(StringConst::POOL_BULLET_NAME).size(), 1u);  // the level-up effect

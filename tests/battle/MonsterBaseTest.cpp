@@ -27,8 +27,8 @@ class MonsterBaseTest : public MonsterWorld {
     blast->SetLayer(engine::Layers::NameToLayer("Enemy"));
     blast->transform().SetPosition(at);
     auto* circle = blast->AddComponent<engine::CircleCollider2D>();
-    circle->radius = 0.5f;
-    circle->isTrigger = true;
+    circle->SetRadius(0.5f);
+    circle->SetTrigger(true);
     return blast;
   }
 };

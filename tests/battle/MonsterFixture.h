@@ -36,7 +36,7 @@ class MonsterWorld : public UnitWorld {
     hero->SetTag(std::string(StringConst::TAG_PLAYER));
     hero->SetLayer(engine::Layers::NameToLayer("Player"));
     hero->AddComponent<engine::Rigidbody2D>()->bodyType = engine::BodyType::Kinematic;
-    hero->AddComponent<engine::CircleCollider2D>()->radius = 0.3f;
+    hero->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
     this->hero = hero->AddComponent<TestHero>();
     this->hero->unitStatus.HitPoint = 1000;
     this->hero->unitStatus.Attack = 4;

@@ -71,7 +71,7 @@ class UnitWorld : public engine::testing::TestWorld {
     engine::Entity* e = world.CreateEntity(name);
     e->transform().SetPosition(at);
     e->AddComponent<engine::Rigidbody2D>()->bodyType = engine::BodyType::Kinematic;
-    e->AddComponent<engine::CircleCollider2D>()->radius = 0.4f;
+    e->AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
     T* unit = e->AddComponent<T>();
     unit->unitStatus.HitPoint = hp;
     unit->Init();

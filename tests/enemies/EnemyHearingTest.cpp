@@ -17,8 +17,8 @@ class EnemyHearingTest : public BossWorld {
     shot->SetLayer(engine::Layers::NameToLayer("PlayerBullet"));
     shot->transform().SetPosition2D(at);
     auto* circle = shot->AddComponent<engine::CircleCollider2D>();
-    circle->radius = 0.1f;
-    circle->isTrigger = true;
+    circle->SetRadius(0.1f);
+    circle->SetTrigger(true);
     return shot;
   }
 };

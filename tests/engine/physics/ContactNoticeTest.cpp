@@ -25,8 +25,8 @@ class PhysicsContactNotices : public testing::TestWorld {
     e->transform().SetPosition2D(at);
     e->SetLayer(Layers::NameToLayer(layer));
     auto* c = e->AddComponent<CircleCollider2D>();
-    c->radius = radius;
-    c->isTrigger = trigger;
+    c->SetRadius(radius);
+    c->SetTrigger(trigger);
     return e;
   }
   // One fixed step per call.
@@ -242,7 +242,7 @@ TEST_F(PhysicsContactNotices, ContactsOnLayersOutsideAMaskAreNeitherToldNorKept)
   auto monsterAt = [&](const char* name, float x) {
     Entity* monster = Circle(name, {x, 0}, 0.25f, false, "Enemy");
     monster->AddComponent<Rigidbody2D>();
-    monster->GetComponent<CircleCollider2D>()->callbackLayers.bits = hearsHeroAndShots;
+    monster->GetComponent<CircleCollider2D>()->SetCallbackLayers({hearsHeroAndShots});
     return monster;
   };
   Entity* monster = monsterAt("monster", 0);
@@ -251,7 +251,7 @@ TEST_F(PhysicsContactNotices, ContactsOnLayersOutsideAMaskAreNeitherToldNorKept)
   auto* neighbourSeen = neighbour->AddComponent<testing::ContactRecorder>();
   Entity* hero = Circle("hero", {-0.5f, 0}, 0.3f, false, "Player");
   hero->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
-  hero->GetComponent<CircleCollider2D>()->callbackLayers.bits = Layers::GetMask({"Item"});
+  hero->GetComponent<CircleCollider2D>()->SetCallbackLayers({Layers::GetMask({"Item"})});
   auto* heroSeen = hero->AddComponent<testing::ContactRecorder>();
   Circle("shot", {-0.1f, 0.1f}, 0.1f, true, "PlayerBullet");
 
@@ -270,18 +270,19 @@ TEST_F(PhysicsContactNotices, APairThatComesToBeHeardBeginsWithAnEnter) {
   Entity* monster = Circle("monster", {0, 0}, 0.25f, false, "Enemy");
   monster->AddComponent<Rigidbody2D>();
   auto* seen = monster->AddComponent<testing::ContactRecorder>();
-  LayerMask& hears = monster->GetComponent<CircleCollider2D>()->callbackLayers;
+  auto* hearing = monster->GetComponent<CircleCollider2D>();
+  const auto hears = [&](uint32_t bits) { hearing->SetCallbackLayers({bits}); };
   Entity* shot = Circle("shot", {0, 0}, 0.1f, true, "PlayerBullet");
-  shot->GetComponent<CircleCollider2D>()->callbackLayers.bits = 0;
+  shot->GetComponent<CircleCollider2D>()->SetCallbackLayers({0});
   auto* shotSeen = shot->AddComponent<testing::ContactRecorder>();
 
-  hears.bits = Layers::GetMask({"Player"});
+  hears(Layers::GetMask({"Player"}));
   Step();
   EXPECT_EQ(world.System<PhysicsWorld>().touchingPairCount(), 0u);
-  hears.bits |= Layers::GetMask({"PlayerBullet"});
+  hears(Layers::GetMask({"Player", "PlayerBullet"}));
   Step();
   Step();
-  hears.bits = Layers::GetMask({"Player"});
+  hears(Layers::GetMask({"Player"}));
   Step();
   shot->SetLayer(Layers::NameToLayer("Player"));
   Step();

@@ -35,8 +35,8 @@ class PhysicsCrowd : public testing::TestWorld {
       e->transform().SetPosition2D(Vec2::FromAngle(angle) * r);
       e->AddComponent<Rigidbody2D>();
       auto* circle = e->AddComponent<CircleCollider2D>();
-      circle->radius = kRadius;
-      circle->offset = colliderOffset;
+      circle->SetRadius(kRadius);
+      circle->SetOffset(colliderOffset);
       e->AddComponent<Chaser>();
       out.push_back(e);
     }
@@ -91,8 +91,8 @@ TEST_F(PhysicsCrowd, CirclesOffTheirBodiesAreKeptApart) {
   auto crowd = Spawn(120, 4, offset);
   Entity* post = world.CreateEntity("post");
   auto* postCircle = post->AddComponent<CircleCollider2D>();
-  postCircle->radius = 0.5f;
-  postCircle->offset = offset;
+  postCircle->SetRadius(0.5f);
+  postCircle->SetOffset(offset);
   Advance(4.0);
   // The circles share one offset, so the bodies lie as far apart as they do;
   // the post does not give way, so the ring on it carries the whole press.
@@ -103,17 +103,17 @@ TEST_F(PhysicsCrowd, CirclesOffTheirBodiesAreKeptApart) {
 TEST_F(PhysicsCrowd, WallsAndKinematicBodiesPushMonstersButDoNotGiveWay) {
   Entity* wall = world.CreateEntity("wall");
   wall->AddComponent<Rigidbody2D>()->bodyType = BodyType::Static;
-  wall->AddComponent<BoxCollider2D>()->size = {1, 10};
+  wall->AddComponent<BoxCollider2D>()->SetSize({1, 10});
   Entity* pusher = world.CreateEntity("boss");
   pusher->transform().SetPosition2D({-3, 0});
   auto* pusherBody = pusher->AddComponent<Rigidbody2D>();
   pusherBody->bodyType = BodyType::Kinematic;
   pusherBody->velocity = {1, 0};
-  pusher->AddComponent<CircleCollider2D>()->radius = 0.5f;
+  pusher->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
   Entity* monster = world.CreateEntity("monster");
   monster->transform().SetPosition2D({-2, 0});
   monster->AddComponent<Rigidbody2D>();
-  monster->AddComponent<CircleCollider2D>()->radius = kRadius;
+  monster->AddComponent<CircleCollider2D>()->SetRadius(kRadius);
 
   Advance(1.0);
   // The boss has walked the monster to the wall, which holds it.

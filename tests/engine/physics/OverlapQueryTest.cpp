@@ -17,8 +17,8 @@ class PhysicsOverlap : public testing::TestWorld {
     e->SetLayer(layer);
     e->transform().SetPosition2D(at);
     auto* c = e->AddComponent<CircleCollider2D>();
-    c->radius = radius;
-    c->isTrigger = true;
+    c->SetRadius(radius);
+    c->SetTrigger(true);
     return c;
   }
   PhysicsWorld& physics() { return world.System<PhysicsWorld>(); }
@@ -32,7 +32,7 @@ TEST_F(PhysicsOverlap, CircleFindsTheCollidersItTouchesOnTheAskedLayers) {
   Entity* wall = world.CreateEntity("wall");
   wall->SetLayer(9);
   wall->transform().SetPosition2D({0, 30});
-  wall->AddComponent<BoxCollider2D>()->size = {100, 1};  // covers many cells
+  wall->AddComponent<BoxCollider2D>()->SetSize({100, 1});  // covers many cells
   world.Frame(0.02);
 
   std::vector<Collider*> found;

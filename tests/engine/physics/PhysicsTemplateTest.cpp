@@ -27,8 +27,8 @@ TEST_F(PhysicsTemplates, BodiesAndCollidersAreAuthoredByFieldAndMember) {
   ASSERT_NE(circle, nullptr);
   EXPECT_EQ(body->bodyType, BodyType::Kinematic);
   EXPECT_FLOAT_EQ(body->mass, 2);
-  EXPECT_TRUE(circle->isTrigger);
-  EXPECT_FLOAT_EQ(circle->radius, 0.3f);
+  EXPECT_TRUE(circle->isTrigger());
+  EXPECT_FLOAT_EQ(circle->radius(), 0.3f);
   EXPECT_EQ(circle->attachedRigidbody(), body);
 }
 
@@ -44,12 +44,12 @@ TEST_F(PhysicsTemplates, TheLayersAColliderHearsAreAuthoredByName) {
         ->Instantiate(world)
         ->GetComponent<CircleCollider2D>();
   };
-  EXPECT_EQ(collider("Test/Everything", "")->callbackLayers.bits, ~0u);
-  EXPECT_EQ(collider("Test/Hero", R"(, "callbackLayers": ["Player", "Enemy"])")->callbackLayers.bits,
+  EXPECT_EQ(collider("Test/Everything", "")->callbackLayers().bits, ~0u);
+  EXPECT_EQ(collider("Test/Hero", R"(, "callbackLayers": ["Player", "Enemy"])")->callbackLayers().bits,
             (1u << 8) | (1u << 9));
-  EXPECT_EQ(collider("Test/Deaf", R"(, "callbackLayers": [])")->callbackLayers.bits, 0u);
+  EXPECT_EQ(collider("Test/Deaf", R"(, "callbackLayers": [])")->callbackLayers().bits, 0u);
   EXPECT_TRUE(log.Lines().empty());
-  EXPECT_EQ(collider("Test/Ghost", R"(, "callbackLayers": ["Player", "Ghost"])")->callbackLayers.bits, ~0u);
+  EXPECT_EQ(collider("Test/Ghost", R"(, "callbackLayers": ["Player", "Ghost"])")->callbackLayers().bits, ~0u);
   EXPECT_TRUE(log.Contains("Test/Ghost: CircleCollider2D.callbackLayers[1]: unknown layer 'Ghost'"));
   TemplateLibrary::Instance().SetLayerLookup(nullptr);
 }

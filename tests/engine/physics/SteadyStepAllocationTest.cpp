@@ -28,15 +28,15 @@ TEST_F(PhysicsSteadyStep, ACrowdWithShotsFlyingThroughAllocatesNothing) {
     Entity* m = world.CreateEntity("monster");
     m->transform().SetPosition2D(Vec2::FromAngle(Random::Value() * 360) * (6 * Random::Value()));
     m->AddComponent<Rigidbody2D>();
-    m->AddComponent<CircleCollider2D>()->radius = 0.25f;
+    m->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
     auto* trigger = m->AddComponent<CircleCollider2D>();
-    trigger->radius = 0.3f;
-    trigger->isTrigger = true;
+    trigger->SetRadius(0.3f);
+    trigger->SetTrigger(true);
     monsters.push_back(m);
   }
   for (int i = 0; i < 50; ++i) {
     Entity* s = world.CreateEntity("shot");
-    s->AddComponent<CircleCollider2D>()->isTrigger = true;
+    s->AddComponent<CircleCollider2D>()->SetTrigger(true);
     s->AddComponent<HitCounter>();
     shots.push_back(s);
   }
