@@ -62,31 +62,30 @@ void JobSystem::Run(size_t count, size_t chunkSize, void* context, ChunkFunction
     RunInOrder(count, chunkSize, context, function);
     return;
   }
-  {
-    std::lock_guard lock(mutex_);
-    context_ = context;
-    function_ = function;
-    count_ = count;
-    chunkSize_ = chunkSize;
-    chunks_ = chunks;
-    nextChunk_.store(0, std::memory_order_relaxed);
-    finishedChunks_.store(0, std::memory_order_relaxed);
-    failed_.store(false, std::memory_order_relaxed);
-    error_ = nullptr;
-    open_ = true;
-    generation_.fetch_add(1, std::memory_order_release);
+  // No worker is inside a job now: the last one waited for them to leave.
+  context_ = context;
+  function_ = function;
+  count_ = count;
+  chunkSize_ = chunkSize;
+  chunks_ = chunks;
+  nextChunk_.store(0, std::memory_order_relaxed);
+  finishedChunks_.store(0, std::memory_order_relaxed);
+  failed_.store(false, std::memory_order_relaxed);
+  open_.store(true);
+  generation_.fetch_add(1);
+  if (sleepers_.load() > 0) {
+    // Taken so that a worker about to sleep either sees the new job or is
+    // already waiting when told.
+    { std::lock_guard lock(mutex_); }
+    wake_.notify_all();
   }
-  wake_.notify_all();
   TakeChunks();
   // The chunks left are running on workers; they are short.
   WaitBriefly([&] { return finishedChunks_.load(std::memory_order_acquire) == chunks; });
-  {
-    std::lock_guard lock(mutex_);
-    open_ = false;
-  }
+  open_.store(false);
   // A worker that joined late may still be looking for a chunk; the job's
   // context lives on the caller's stack, so wait until it has let go.
-  WaitBriefly([&] { return joined_.load(std::memory_order_acquire) == 0; });
+  WaitBriefly([&] { return joined_.load() == 0; });
   if (failed_.load(std::memory_order_relaxed)) {
     std::exception_ptr error;
     {
@@ -123,7 +122,9 @@ bool JobSystem::WaitForJob(uint64_t seen) {
     Relax();
   }
   std::unique_lock lock(mutex_);
-  wake_.wait(lock, [&] { return stopping_ || generation_.load(std::memory_order_relaxed) != seen; });
+  sleepers_.fetch_add(1);
+  wake_.wait(lock, [&] { return stopping_ || generation_.load() != seen; });
+  sleepers_.fetch_sub(1);
   return !stopping_;
 }
 
@@ -131,16 +132,11 @@ void JobSystem::WorkerLoop() {
   uint64_t seen = 0;
   for (;;) {
     if (!WaitForJob(seen)) return;
-    {
-      std::lock_guard lock(mutex_);
-      if (stopping_) return;
-      seen = generation_.load(std::memory_order_relaxed);
-      // The job may already be over: then wait for the next one.
-      if (!open_) continue;
-      joined_.fetch_add(1, std::memory_order_relaxed);
-    }
-    TakeChunks();
-    joined_.fetch_sub(1, std::memory_order_release);
+    seen = generation_.load();
+    joined_.fetch_add(1);
+    // Closed meanwhile: the job is over, wait for the next one.
+    if (open_.load()) TakeChunks();
+    joined_.fetch_sub(1);
   }
 }
 

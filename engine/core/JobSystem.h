@@ -63,14 +63,19 @@ class JobSystem {
   // Waits for a job newer than `seen`; false when shutting down.
   bool WaitForJob(uint64_t seen);
 
+  // Handing out a job takes no lock: the caller writes the job, opens it and
+  // moves `generation_` on; a worker counts itself in `joined_` and then
+  // checks that the job is still open, while the caller, closing it, waits
+  // for `joined_` to drop to 0. The lock is only for sleeping and errors.
   std::vector<std::thread> workers_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  bool stopping_ = false;   // under mutex_
-  bool open_ = false;       // under mutex_: workers may join the current job
+  bool stopping_ = false;  // under mutex_
+  std::atomic<int> sleepers_{0};
+  std::atomic<bool> open_{false};  // workers may join the current job
   std::atomic<uint64_t> generation_{0};
-  // The current job: written before `generation_` moves on, read by the
-  // workers that joined it.
+  // The current job: written before it is opened, read by the workers that
+  // joined it.
   void* context_ = nullptr;
   ChunkFunction function_ = nullptr;
   size_t count_ = 0, chunkSize_ = 0, chunks_ = 0;

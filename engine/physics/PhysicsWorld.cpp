@@ -35,8 +35,6 @@ constexpr uint32_t kUnplaced = UINT32_MAX;
 // chunk outweighs handing it over. Pairs go in whole fours.
 constexpr size_t kBodiesPerChunk = 2048;
 constexpr size_t kCandidatesPerChunk = 4096;
-constexpr size_t kWavePairsPerChunk = 256;
-static_assert(kWavePairsPerChunk % PushWaves<int>::kLanes == 0);
 
 template <class T>
 void AppendAll(std::vector<T>& to, const std::vector<T>& from) {
@@ -398,11 +396,15 @@ void PhysicsWorld::AddOffsetPushPair(uint32_t a, uint32_t b, const PushPair& pai
     found.others.push_back({pair, offsetA, offsetB, a, b, false, {1, 0}});
 }
 
-PhysicsWorld::FoundPairs PhysicsWorld::FoundPairLists::Cleared() {
+PhysicsWorld::FoundPairs PhysicsWorld::FoundPairLists::Cleared(size_t candidates) {
   contacts.clear();
   centred.clear();
   offsetCircles.clear();
   others.clear();
+  contacts.reserve(candidates);
+  centred.reserve(candidates);
+  offsetCircles.reserve(candidates);
+  others.reserve(candidates);
   return {contacts, centred, offsetCircles, others};
 }
 
@@ -420,7 +422,7 @@ void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>
   const size_t chunks = JobSystem::ChunkCount(candidates.size(), kCandidatesPerChunk);
   if (foundPerChunk_.size() < chunks) foundPerChunk_.resize(chunks);
   jobs_->ParallelFor(candidates.size(), kCandidatesPerChunk, [&](size_t chunk, size_t begin, size_t end) {
-    TestCandidateRange(candidates.data() + begin, end - begin, shift, foundPerChunk_[chunk].Cleared());
+    TestCandidateRange(candidates.data() + begin, end - begin, shift, foundPerChunk_[chunk].Cleared(kCandidatesPerChunk));
   });
   for (size_t chunk = 0; chunk < chunks; ++chunk) {
     const FoundPairLists& found = foundPerChunk_[chunk];
@@ -493,8 +495,8 @@ void PhysicsWorld::PushApart() {
                               OffsetCirclePair{fixedPlace_, fixedPlace_, 0.0f, 0.0f, {}, {}}, waveOfPlace_, waveOfPair_);
   ResizeWithRoom(offsetCircleNormals_, offsetCircleWaves_.size());
   for (int pass = 0; pass < solverIterations; ++pass) {
-    PushWavesPass(centredWaves_);
-    PushWavesPass(offsetCircleWaves_);
+    PushCirclesPass(centredWaves_);
+    PushCirclesPass(offsetCircleWaves_);
     for (OffsetPushPair& p : offsetPairs_) PushOffsetApart(p);
   }
   // Closing speeds go along the normals where the centred pairs ended, and
@@ -525,28 +527,8 @@ void PhysicsWorld::PushApart() {
 // outcome is the same to the last bit; the blanks that fill a wave's end
 // sit on the fixed spot and push nothing. Centred pairs scale by the
 // inverse distance; the others divide by it, as the general contact test does.
-// The pairs of one wave share no body, so a large wave is split between
-// threads; the small ones between are run on this thread, in order.
 template <class Pair>
-void PhysicsWorld::PushWavesPass(PushWaves<Pair>& waves) {
-  if (!Shares(waves.size(), kWavePairsPerChunk)) {
-    PushCirclesPass(waves, 0, waves.size());
-    return;
-  }
-  size_t aloneFrom = 0;
-  for (size_t w = 0; w < waves.waveCount(); ++w) {
-    const size_t begin = waves.waveBegin(w), end = waves.waveBegin(w + 1);
-    if (!Shares(end - begin, kWavePairsPerChunk)) continue;
-    PushCirclesPass(waves, aloneFrom, begin);
-    jobs_->ParallelFor(end - begin, kWavePairsPerChunk,
-                       [&](size_t, size_t from, size_t to) { PushCirclesPass(waves, begin + from, begin + to); });
-    aloneFrom = end;
-  }
-  PushCirclesPass(waves, aloneFrom, waves.size());
-}
-
-template <class Pair>
-void PhysicsWorld::PushCirclesPass(PushWaves<Pair>& waves, size_t from, size_t to) {
+void PhysicsWorld::PushCirclesPass(PushWaves<Pair>& waves) {
   constexpr bool kOffsets = std::is_same_v<Pair, OffsetCirclePair>;
   // Apart from each other in memory, which the compiler cannot know: told
   // so, it keeps the pairs in registers across the writes.
@@ -555,7 +537,7 @@ void PhysicsWorld::PushCirclesPass(PushWaves<Pair>& waves, size_t from, size_t t
   int32_t* __restrict touched = waves.touched();
   Vec2* __restrict normals = offsetCircleNormals_.data();
   const Float4 one = Splat4(1.0f), zero = Splat4(0.0f);
-  for (size_t at = from; at < to; at += 4) {
+  for (size_t at = 0, count = waves.size(); at < count; at += 4) {
     const Pair* p = pairs + at;
     Vec2& a0 = position[p[0].placeA];
     Vec2& a1 = position[p[1].placeA];

@@ -161,7 +161,9 @@ class PhysicsWorld : public WorldSystem {
     std::vector<PushPair> centred;
     std::vector<OffsetCirclePair> offsetCircles;
     std::vector<OffsetPushPair> others;
-    FoundPairs Cleared();
+    // Emptied, with room for a pair of each kind per candidate of a whole
+    // chunk, so that a chunk's lists are made once and never grow.
+    FoundPairs Cleared(size_t candidates);
   };
   struct ContactEvent {
     uint32_t a, b;
@@ -205,13 +207,9 @@ class PhysicsWorld : public WorldSystem {
   static bool HasListener(const Entity& entity);
   void AddPushPair(uint32_t a, uint32_t b, const FoundPairs& found);
   [[gnu::noinline]] void AddOffsetPushPair(uint32_t a, uint32_t b, const PushPair& pair, const FoundPairs& found);
-  // One pass over the circle pairs of a kind, wave after wave, the larger
-  // waves shared out between threads.
+  // One pass over the circle pairs of a kind, four at a time.
   template <class Pair>
-  void PushWavesPass(PushWaves<Pair>& waves);
-  // One pass over the pairs [from, to) in wave order, four at a time.
-  template <class Pair>
-  void PushCirclesPass(PushWaves<Pair>& waves, size_t from, size_t to);
+  void PushCirclesPass(PushWaves<Pair>& waves);
   // Whether a pass over `count` items is worth sharing out in chunks of `chunk`.
   bool Shares(size_t count, size_t chunk) const;
   void PushOffsetApart(OffsetPushPair& p);

@@ -52,8 +52,6 @@ class PushWaves {
     std::fill(start_.begin(), start_.end(), 0u);
     for (size_t k = 0; k < count; ++k) ++start_[waveOfPair[k] + 1];
     for (uint32_t w = 0; w < waves; ++w) start_[w + 1] = start_[w] + ((start_[w + 1] + kLanes - 1) & ~(kLanes - 1));
-    ResizeWithRoom(waveStart_, waves + 1);
-    std::copy(start_.begin(), start_.end(), waveStart_.begin());
     const size_t filled = start_[waves];
     ResizeWithRoom(pairs_, filled);
     std::fill(pairs_.begin(), pairs_.end(), blank);
@@ -77,16 +75,11 @@ class PushWaves {
   bool Touched(size_t k) const { return touched_[at_[k]] != 0; }
   // Where the k-th pair found sits in wave order.
   uint32_t At(size_t k) const { return at_[k]; }
-  // The waves in order: wave w holds the pairs [waveBegin(w), waveBegin(w + 1)),
-  // a whole number of fours.
-  size_t waveCount() const { return waveStart_.empty() ? 0 : waveStart_.size() - 1; }
-  size_t waveBegin(size_t w) const { return waveStart_[w]; }
 
  private:
   std::vector<Pair> pairs_;
   std::vector<uint32_t> at_;
   std::vector<uint32_t> start_;
-  std::vector<uint32_t> waveStart_;
   std::vector<int32_t> touched_;
 };
 
