@@ -499,7 +499,8 @@ void ReportLoad(benchmark::State& state, Battle& battle) {
 // building of it (culling, quads, sorting, batching, the interface's meshes)
 // and SDL's rasterising of what was built.
 void BM_BattleFrame(benchmark::State& state, Output output, bool threaded) {
-  Battle* held = BattleHolding(static_cast<int>(state.range(0)), output, threaded ? static_cast<int>(state.range(1)) : 1);
+  const int threads = threaded ? static_cast<int>(state.range(1)) : 1;
+  Battle* held = BattleHolding(static_cast<int>(state.range(0)), output, threads);
   if (!held) return state.SkipWithError("no OpenGL renderer on this display");
   Battle& battle = *held;
   const FramePhases& p = battle.phases();
@@ -595,7 +596,10 @@ BENCHMARK_CAPTURE(BM_BattleFrame, software, Output::Software, false)
     ->Apply(Loads)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BattleFrame, gl, Output::OpenGl, false)->Apply(Loads)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleFrame, gl, Output::OpenGl, false)
+    ->Apply(Loads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BattleFrame, software, Output::Software, true)
     ->Apply(LoadsOnFourThreads)
     ->UseManualTime()

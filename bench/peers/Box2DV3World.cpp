@@ -1,11 +1,11 @@
 #include "bench/peers/Box2DV3World.h"
 
 #include <box2d/box2d.h>
+#include <box2d/constants.h>
 
 #include <array>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -25,8 +25,8 @@ Vec2 PositionOf(b2BodyId body) {
 // Box2D's tasks go to a queue its workers take from; the stepping thread,
 // waiting on a task, takes queued ones meanwhile. Workers spin a little
 // between tasks, then sleep, as the game's own job system does. A step
-// enqueues at most B2_MAX_TASKS, so their records are a fixed array reused
-// from the start each step.
+// enqueues at most B2_MAX_TASKS, so their records and the queue are fixed
+// arrays reused from the start each step: stepping allocates nothing.
 class Box2DV3World::Tasks {
  public:
   explicit Tasks(int workers) {
@@ -40,7 +40,10 @@ class Box2DV3World::Tasks {
     wake_.notify_all();
     for (std::thread& t : workers_) t.join();
   }
-  void StartStep() { used_ = 0; }
+  void StartStep() {
+    std::lock_guard lock(mutex_);
+    used_ = queueStart_ = queueEnd_ = 0;
+  }
 
   static void* Enqueue(b2TaskCallback* run, void* context, void* self) {
     Tasks& tasks = *static_cast<Tasks*>(self);
@@ -50,7 +53,7 @@ class Box2DV3World::Tasks {
     task.done.store(false, std::memory_order_relaxed);
     {
       std::lock_guard lock(tasks.mutex_);
-      tasks.queue_.push_back(&task);
+      tasks.queue_[tasks.queueEnd_++] = &task;
       tasks.queued_.fetch_add(1, std::memory_order_release);
     }
     tasks.wake_.notify_one();
@@ -74,9 +77,8 @@ class Box2DV3World::Tasks {
     Task* task = nullptr;
     {
       std::lock_guard lock(mutex_);
-      if (queue_.empty()) return false;
-      task = queue_.front();
-      queue_.pop_front();
+      if (queueStart_ == queueEnd_) return false;
+      task = queue_[queueStart_++];
       queued_.fetch_sub(1, std::memory_order_relaxed);
     }
     task->run(task->context);
@@ -92,7 +94,7 @@ class Box2DV3World::Tasks {
 #endif
       }
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      wake_.wait(lock, [&] { return stopping_ || queueStart_ != queueEnd_; });
       if (stopping_) return;
     }
   }
@@ -102,7 +104,8 @@ class Box2DV3World::Tasks {
   int used_ = 0;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<Task*> queue_;
+  std::array<Task*, B2_MAX_TASKS> queue_{};
+  int queueStart_ = 0, queueEnd_ = 0;  // under mutex_
   std::atomic<int> queued_{0};
   bool stopping_ = false;
 };

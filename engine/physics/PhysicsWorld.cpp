@@ -422,7 +422,8 @@ void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>
   const size_t chunks = JobSystem::ChunkCount(candidates.size(), kCandidatesPerChunk);
   if (foundPerChunk_.size() < chunks) foundPerChunk_.resize(chunks);
   jobs_->ParallelFor(candidates.size(), kCandidatesPerChunk, [&](size_t chunk, size_t begin, size_t end) {
-    TestCandidateRange(candidates.data() + begin, end - begin, shift, foundPerChunk_[chunk].Cleared(kCandidatesPerChunk));
+    const FoundPairs found = foundPerChunk_[chunk].Cleared(kCandidatesPerChunk);
+    TestCandidateRange(candidates.data() + begin, end - begin, shift, found);
   });
   for (size_t chunk = 0; chunk < chunks; ++chunk) {
     const FoundPairLists& found = foundPerChunk_[chunk];
