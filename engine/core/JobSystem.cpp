@@ -1,13 +1,16 @@
 #include "engine/core/JobSystem.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
 
-// Rounds of checking for a new job before a worker sleeps: a few tens of
-// microseconds, about the gap between the jobs of one physics step.
-constexpr int kSpinsBeforeSleep = 4000;
+// How long a worker looks for a new job before it sleeps: longer than the
+// gaps between the jobs of one physics step, far shorter than a frame.
+constexpr auto kSpinBeforeSleep = std::chrono::microseconds(500);
+// Rounds of waiting on the last chunks before handing the core over.
+constexpr int kSpinsBeforeYield = 4000;
 
 // Set while this thread runs a chunk, so that a job started from inside one
 // runs in order on this thread rather than waiting on the crew it is part of.
@@ -26,7 +29,7 @@ void Relax() {
 template <class Done>
 void WaitBriefly(Done done) {
   for (int spin = 0; !done(); ++spin) {
-    if (spin < kSpinsBeforeSleep)
+    if (spin < kSpinsBeforeYield)
       Relax();
     else
       std::this_thread::yield();
@@ -73,12 +76,7 @@ void JobSystem::Run(size_t count, size_t chunkSize, void* context, ChunkFunction
   failed_.store(false, std::memory_order_relaxed);
   open_.store(true);
   generation_.fetch_add(1);
-  if (sleepers_.load() > 0) {
-    // Taken so that a worker about to sleep either sees the new job or is
-    // already waiting when told.
-    { std::lock_guard lock(mutex_); }
-    wake_.notify_all();
-  }
+  WakeSleepers();
   TakeChunks();
   // The chunks left are running on workers; they are short.
   WaitBriefly([&] { return finishedChunks_.load(std::memory_order_acquire) == chunks; });
@@ -116,16 +114,38 @@ void JobSystem::TakeChunks() {
   tInsideChunk = false;
 }
 
+void JobSystem::WakeSleepers() {
+  if (sleepers_.load() == 0) return;
+  // Taken so that a worker about to sleep either sees what changed or is
+  // already waiting when told.
+  { std::lock_guard lock(mutex_); }
+  wake_.notify_all();
+}
+
+void JobSystem::Prepare() {
+  calls_.fetch_add(1);
+  WakeSleepers();
+}
+
 bool JobSystem::WaitForJob(uint64_t seen) {
-  for (int spin = 0; spin < kSpinsBeforeSleep; ++spin) {
-    if (generation_.load(std::memory_order_acquire) != seen) return true;
-    Relax();
+  for (;;) {
+    const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+    do {
+      for (int spin = 0; spin < 64; ++spin) {
+        if (generation_.load(std::memory_order_acquire) != seen) return true;
+        Relax();
+      }
+    } while (std::chrono::steady_clock::now() < until);
+    std::unique_lock lock(mutex_);
+    if (stopping_) return false;
+    const uint64_t calls = calls_.load();
+    sleepers_.fetch_add(1);
+    wake_.wait(lock, [&] { return stopping_ || generation_.load() != seen || calls_.load() != calls; });
+    sleepers_.fetch_sub(1);
+    if (stopping_) return false;
+    if (generation_.load() != seen) return true;
+    // Told that jobs are coming: look for them a while again.
   }
-  std::unique_lock lock(mutex_);
-  sleepers_.fetch_add(1);
-  wake_.wait(lock, [&] { return stopping_ || generation_.load() != seen; });
-  sleepers_.fetch_sub(1);
-  return !stopping_;
 }
 
 void JobSystem::WorkerLoop() {

@@ -19,8 +19,9 @@ namespace engine {
 // the calling thread, in order.
 //
 // Between jobs the workers spin for a short while (jobs of a step come
-// close together), then sleep until the next one: an idle game does not
-// keep a phone's cores awake. A call allocates nothing; the chunk function
+// close together), then sleep until the next one or until told one is
+// coming (Prepare): an idle game does not keep a phone's cores awake, and a
+// step does not wait on workers waking from sleep. A call allocates nothing; the chunk function
 // is called by reference, not copied.
 //
 // One thread hands out jobs at a time. A job started from inside a chunk
@@ -33,6 +34,10 @@ class JobSystem {
   JobSystem& operator=(const JobSystem&) = delete;
 
   int workerCount() const { return static_cast<int>(workers_.size()); }
+
+  // Tells sleeping workers that jobs come shortly, so that they are awake
+  // and looking by then: waking takes longer than a short job.
+  void Prepare();
 
   // Calls f(chunk, begin, end) for every chunk [begin, end) of [0, count),
   // each `chunkSize` items long (the last may be shorter; 0 counts as 1), on the workers
@@ -62,6 +67,7 @@ class JobSystem {
   void WorkerLoop();
   // Waits for a job newer than `seen`; false when shutting down.
   bool WaitForJob(uint64_t seen);
+  void WakeSleepers();
 
   // Handing out a job takes no lock: the caller writes the job, opens it and
   // moves `generation_` on; a worker counts itself in `joined_` and then
@@ -72,6 +78,7 @@ class JobSystem {
   std::condition_variable wake_;
   bool stopping_ = false;  // under mutex_
   std::atomic<int> sleepers_{0};
+  std::atomic<uint64_t> calls_{0};  // moves on with every Prepare
   std::atomic<bool> open_{false};  // workers may join the current job
   std::atomic<uint64_t> generation_{0};
   // The current job: written before it is opened, read by the workers that

@@ -35,6 +35,8 @@ constexpr uint32_t kUnplaced = UINT32_MAX;
 // chunk outweighs handing it over. Pairs go in whole fours.
 constexpr size_t kBodiesPerChunk = 2048;
 constexpr size_t kCandidatesPerChunk = 4096;
+// Colliders from which on the step shares passes out.
+constexpr size_t kSharedCrowd = 2048;
 
 template <class T>
 void AppendAll(std::vector<T>& to, const std::vector<T>& from) {
@@ -59,10 +61,14 @@ void PhysicsWorld::Step(float dt) {
   freedBeforeStep_.swap(freedDuringStep_);
   freedDuringStep_.clear();
   if (attachmentsDirty_) ResolveAttachments();
+  // Sleeping workers wake more slowly than a shared pass runs: they are
+  // woken a little ahead of each run of them.
+  PrepareJobs();
   StartBodies(dt);
   PullSprings(dt);
   MoveBodies(dt);
   PlaceColliders();
+  PrepareJobs();
   PlaceBodiesForPushing();
   FindPairs();
   PushApart();
@@ -236,6 +242,10 @@ void PhysicsWorld::PullSprings(float dt) {
 
 bool PhysicsWorld::Shares(size_t count, size_t chunk) const {
   return jobs_ && jobs_->workerCount() > 0 && count >= 2 * chunk;
+}
+
+void PhysicsWorld::PrepareJobs() {
+  if (Shares(slots_.size(), kSharedCrowd / 2)) jobs_->Prepare();
 }
 
 // Each body moves on its own, so the bodies may be shared out. Starting and

@@ -212,6 +212,7 @@ class PhysicsWorld : public WorldSystem {
   void PushCirclesPass(PushWaves<Pair>& waves);
   // Whether a pass over `count` items is worth sharing out in chunks of `chunk`.
   bool Shares(size_t count, size_t chunk) const;
+  void PrepareJobs();
   void PushOffsetApart(OffsetPushPair& p);
   void StopClosing(uint32_t placeA, uint32_t placeB, Vec2 normal);
   // The collider's shape where the last step left it, for queries.

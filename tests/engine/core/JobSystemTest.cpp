@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -97,11 +99,15 @@ TEST(JobSystemTest, ShutsDownWhetherItsWorkersSleepSpinOrNeverWorked) {
     justWorked.ParallelFor(64, 1, [&](size_t, size_t, size_t) { ++chunks; });
     EXPECT_EQ(chunks.load(), 64);
   }
+  // Asleep, told a job comes, then given one; and told, then shut down.
   engine::JobSystem slept(2);
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  slept.Prepare();
   std::atomic<int> chunks{0};
   slept.ParallelFor(64, 1, [&](size_t, size_t, size_t) { ++chunks; });
   EXPECT_EQ(chunks.load(), 64);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  slept.Prepare();
 }
 
 }  // namespace
