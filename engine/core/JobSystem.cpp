@@ -16,7 +16,7 @@ constexpr int kSpinsBeforeYield = 4000;
 // runs in order on this thread rather than waiting on the crew it is part of.
 thread_local bool tInsideChunk = false;
 
-void Relax() {
+void RelaxWhileWaiting() {
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_ia32_pause();
 #elif defined(__aarch64__)
@@ -27,10 +27,10 @@ void Relax() {
 // Waits for the last chunks of a job, which are short; should the thread
 // running one lose its core, this one hands its own over meanwhile.
 template <class Done>
-void WaitBriefly(Done done) {
+void WaitForOthers(Done done) {
   for (int spin = 0; !done(); ++spin) {
     if (spin < kSpinsBeforeYield)
-      Relax();
+      RelaxWhileWaiting();
     else
       std::this_thread::yield();
   }
@@ -79,11 +79,11 @@ void JobSystem::Run(size_t count, size_t chunkSize, void* context, ChunkFunction
   WakeSleepers();
   TakeChunks();
   // The chunks left are running on workers; they are short.
-  WaitBriefly([&] { return finishedChunks_.load(std::memory_order_acquire) == chunks; });
+  WaitForOthers([&] { return finishedChunks_.load(std::memory_order_acquire) == chunks; });
   open_.store(false);
   // A worker that joined late may still be looking for a chunk; the job's
   // context lives on the caller's stack, so wait until it has let go.
-  WaitBriefly([&] { return joined_.load() == 0; });
+  WaitForOthers([&] { return joined_.load() == 0; });
   if (failed_.load(std::memory_order_relaxed)) {
     std::exception_ptr error;
     {
@@ -133,7 +133,7 @@ bool JobSystem::WaitForJob(uint64_t seen) {
     do {
       for (int spin = 0; spin < 64; ++spin) {
         if (generation_.load(std::memory_order_acquire) != seen) return true;
-        Relax();
+        RelaxWhileWaiting();
       }
     } while (std::chrono::steady_clock::now() < until);
     std::unique_lock lock(mutex_);
