@@ -123,7 +123,7 @@ void JobSystem::WakeSleepers() {
 }
 
 void JobSystem::Prepare() {
-  calls_.fetch_add(1);
+  prepared_.fetch_add(1);
   WakeSleepers();
 }
 
@@ -138,9 +138,9 @@ bool JobSystem::WaitForJob(uint64_t seen) {
     } while (std::chrono::steady_clock::now() < until);
     std::unique_lock lock(mutex_);
     if (stopping_) return false;
-    const uint64_t calls = calls_.load();
+    const uint64_t prepared = prepared_.load();
     sleepers_.fetch_add(1);
-    wake_.wait(lock, [&] { return stopping_ || generation_.load() != seen || calls_.load() != calls; });
+    wake_.wait(lock, [&] { return stopping_ || generation_.load() != seen || prepared_.load() != prepared; });
     sleepers_.fetch_sub(1);
     if (stopping_) return false;
     if (generation_.load() != seen) return true;

@@ -21,8 +21,8 @@ namespace engine {
 // Between jobs the workers spin for a short while (jobs of a step come
 // close together), then sleep until the next one or until told one is
 // coming (Prepare): an idle game does not keep a phone's cores awake, and a
-// step does not wait on workers waking from sleep. A call allocates nothing; the chunk function
-// is called by reference, not copied.
+// step does not wait on workers waking from sleep. A call allocates
+// nothing; the chunk function is called by reference, not copied.
 //
 // One thread hands out jobs at a time. A job started from inside a chunk
 // runs on the thread that started it, in order.
@@ -40,8 +40,8 @@ class JobSystem {
   void Prepare();
 
   // Calls f(chunk, begin, end) for every chunk [begin, end) of [0, count),
-  // each `chunkSize` items long (the last may be shorter; 0 counts as 1), on the workers
-  // and the calling thread, and returns when all have run. A chunk that
+  // each `chunkSize` items long (the last may be shorter; 0 counts as 1),
+  // on the workers and the calling thread, and returns when all have run. A chunk that
   // throws stops the chunks not yet started; the exception (one of them,
   // when several throw) is rethrown here once the others have finished.
   template <class F>
@@ -78,7 +78,7 @@ class JobSystem {
   std::condition_variable wake_;
   bool stopping_ = false;  // under mutex_
   std::atomic<int> sleepers_{0};
-  std::atomic<uint64_t> calls_{0};  // moves on with every Prepare
+  std::atomic<uint64_t> prepared_{0};  // moves on with every Prepare
   std::atomic<bool> open_{false};  // workers may join the current job
   std::atomic<uint64_t> generation_{0};
   // The current job: written before it is opened, read by the workers that

@@ -32,10 +32,10 @@ constexpr float kSolverMargin = 0.1f;
 constexpr float kGridMarginShare = 0.501f;
 constexpr uint32_t kUnplaced = UINT32_MAX;
 // Work per chunk when a pass is shared out between threads: enough that a
-// chunk outweighs handing it over. Pairs go in whole fours.
+// chunk outweighs handing it over.
 constexpr size_t kBodiesPerChunk = 2048;
 constexpr size_t kCandidatesPerChunk = 4096;
-// Colliders from which on the step shares passes out.
+// Colliders from which on the step may share passes out.
 constexpr size_t kSharedCrowd = 2048;
 
 template <class T>
@@ -245,7 +245,7 @@ bool PhysicsWorld::Shares(size_t count, size_t chunk) const {
 }
 
 void PhysicsWorld::PrepareJobs() {
-  if (Shares(slots_.size(), kSharedCrowd / 2)) jobs_->Prepare();
+  if (jobs_ && jobs_->workerCount() > 0 && slots_.size() >= kSharedCrowd) jobs_->Prepare();
 }
 
 // Each body moves on its own, so the bodies may be shared out. Starting and

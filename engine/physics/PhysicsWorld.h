@@ -37,8 +37,9 @@ class PhysicsWorld : public WorldSystem {
   Vec2 gravity{0, -9.81f};
   // Passes of the push-apart per step: more keeps packed crowds tighter.
   int solverIterations = 8;
-  // Threads for the step's larger passes (null: all on the calling thread).
-  // The outcome is the same to the bit on any number of threads.
+  // Threads for the step's larger passes (null: all on the calling thread;
+  // the jobs must outlive this). The outcome is the same to the bit on any
+  // number of threads.
   void UseJobs(JobSystem* jobs) { jobs_ = jobs; }
 
   // Colliders on the layers of `layerMask` overlapping the circle, triggers
@@ -212,6 +213,7 @@ class PhysicsWorld : public WorldSystem {
   void PushCirclesPass(PushWaves<Pair>& waves);
   // Whether a pass over `count` items is worth sharing out in chunks of `chunk`.
   bool Shares(size_t count, size_t chunk) const;
+  // Wakes the workers ahead of passes a crowd this large shares out.
   void PrepareJobs();
   void PushOffsetApart(OffsetPushPair& p);
   void StopClosing(uint32_t placeA, uint32_t placeB, Vec2 normal);
