@@ -86,8 +86,10 @@ class JobSystem {
   void* context_ = nullptr;
   ChunkFunction function_ = nullptr;
   size_t count_ = 0, chunkSize_ = 0, chunks_ = 0;
-  std::atomic<size_t> nextChunk_{0};
-  std::atomic<size_t> finishedChunks_{0};
+  // Each counted on by every chunk, so each in a cache line of its own,
+  // apart from the job that every chunk reads.
+  alignas(64) std::atomic<size_t> nextChunk_{0};
+  alignas(64) std::atomic<size_t> finishedChunks_{0};
   std::atomic<int> joined_{0};  // workers inside the current job
   std::atomic<bool> failed_{false};
   std::exception_ptr error_;  // under mutex_

@@ -157,7 +157,9 @@ class PhysicsWorld : public WorldSystem {
     std::vector<OffsetCirclePair>& offsetCircles;
     std::vector<OffsetPushPair>& others;
   };
-  struct FoundPairLists {
+  // A cache line or more each: the lists of chunks checked side by side
+  // grow apart, not in the same line.
+  struct alignas(64) FoundPairLists {
     std::vector<uint64_t> contacts;
     std::vector<PushPair> centred;
     std::vector<OffsetCirclePair> offsetCircles;

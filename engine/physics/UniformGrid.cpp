@@ -223,8 +223,11 @@ int UniformGrid::FindPairs(std::vector<Key>& out, JobSystem* jobs) const {
     if (lists.size() < stretches) lists.resize(stretches);
     ResizeWithRoom(pairsInStretch_, stretches);
     jobs->ParallelFor(stretches, 1, [&](size_t k, size_t, size_t) {
-      pairsInStretch_[k] = 0;
-      SearchStretchOf(stretches_[k], lists[k], pairsInStretch_[k]);
+      // Counted on the thread's own stack: neighbouring counts share a
+      // cache line, which threads counting side by side would fight over.
+      size_t found = 0;
+      SearchStretchOf(stretches_[k], lists[k], found);
+      pairsInStretch_[k] = found;
     });
     for (size_t k = 0; k < stretches; ++k) count += pairsInStretch_[k];
     ResizeWithRoom(out, count);
