@@ -185,7 +185,7 @@ void DeclareSwitches(CLI::App& app, ProgramOptions& o) {
   app.add_flag("--check-content", o.checkContent, "load every authored file, list every fault, exit 1 on any");
   app.add_flag("--fps", o.fps, "show the frames per second in the top left corner");
   app.add_option("--threads", o.threads,
-                 "worker threads the physics shares its step with (default: the cores less one, at most 3)")
+                 "worker threads the physics shares its step with (default 0: all on the game's thread)")
       ->transform(WholeNumber<int>(0, 8))
       ->type_name("N");
   app.add_flag("--analytics-report", o.analyticsReport,

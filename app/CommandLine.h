@@ -1,8 +1,6 @@
 #pragma once
-#include <algorithm>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/SkillEnums.h"
@@ -51,9 +49,9 @@ struct ProgramOptions {
   float safeAreaTop = 0, safeAreaBottom = 0;
   // Skills the hero starts every battle with, at their top level.
   std::vector<SkillName> skills;
-  // Worker threads the physics shares its step with (0: all on the game's
-  // thread): by default one core fewer than the machine has, at most 3.
-  int threads = static_cast<int>(std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1));
+  // Worker threads the physics shares its step with. None by default: the
+  // battle's physics measured no faster on more threads, only hungrier.
+  int threads = 0;
 };
 
 // The switches and what each one does, as `--help` prints them.

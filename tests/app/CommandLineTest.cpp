@@ -30,7 +30,7 @@ TEST(CommandLine, EverySwitchSetsWhatItNames) {
   const Parsed p = Parse({"--headless", "--autoplay", "--seed", "18446744073709551615", "--speed", "64", "--frames",
                           "600", "--record", "run.rec", "--screenshot", "shot.png", "--at", "2.5", "--position-log",
                           "pos.log", "--pool-log", "pool.log", "--scene", "Showcase", "--chapter", "3", "--content",
-                          "elsewhere", "--profile", "me", "--videos", "nofill", "--lang", "vi", "--check-content", "--threads", "0"});
+                          "elsewhere", "--profile", "me", "--videos", "nofill", "--lang", "vi", "--check-content", "--threads", "3"});
   ASSERT_TRUE(p.ok) << p.error;
   const ProgramOptions& o = p.options;
   EXPECT_TRUE(o.run.headless);
@@ -50,7 +50,7 @@ TEST(CommandLine, EverySwitchSetsWhatItNames) {
   EXPECT_EQ(o.videos, engine::VideoOutcome::NoFill);
   EXPECT_EQ(o.language, "vi");
   EXPECT_TRUE(o.checkContent);
-  EXPECT_EQ(o.threads, 0);
+  EXPECT_EQ(o.threads, 3);
   EXPECT_FALSE(o.help);
 }
 
@@ -65,8 +65,7 @@ TEST(CommandLine, NothingGivenLeavesTheDefaults) {
   EXPECT_EQ(p.options.scene, "Loading") << "a player starts on the loading screen";
   EXPECT_EQ(p.options.contentRoot, kContent);
   EXPECT_FALSE(p.options.videos);
-  EXPECT_GE(p.options.threads, 0);
-  EXPECT_LE(p.options.threads, 3) << "a phone keeps a core for the rest of its work";
+  EXPECT_EQ(p.options.threads, 0);
   EXPECT_EQ(Parse({"--chapter", "2"}).options.scene, "GamePlay") << "a chapter asked for starts its battle";
 }
 
