@@ -184,6 +184,10 @@ void DeclareSwitches(CLI::App& app, ProgramOptions& o) {
       ->type_name("NAME");
   app.add_flag("--check-content", o.checkContent, "load every authored file, list every fault, exit 1 on any");
   app.add_flag("--fps", o.fps, "show the frames per second in the top left corner");
+  app.add_option("--threads", o.threads,
+                 "worker threads the physics shares its step with (default 0: all on the game's thread)")
+      ->transform(WholeNumber<int>(0, 8))
+      ->type_name("N");
   app.add_flag("--analytics-report", o.analyticsReport,
                "print what the profile's stored events say: runs, deaths, skills, purchases");
 }

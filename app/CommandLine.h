@@ -49,6 +49,9 @@ struct ProgramOptions {
   float safeAreaTop = 0, safeAreaBottom = 0;
   // Skills the hero starts every battle with, at their top level.
   std::vector<SkillName> skills;
+  // Worker threads the physics shares its step with. None by default: the
+  // battle's physics measured no faster on more threads, only hungrier.
+  int threads = 0;
 };
 
 // The switches and what each one does, as `--help` prints them.

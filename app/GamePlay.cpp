@@ -15,12 +15,13 @@ constexpr const char* kBattleTemplates[] = {"Map/Camera", "Map/Floor", "Scenes/B
 
 }  // namespace
 
-void RegisterGamePlay(engine::World& world, std::function<void(const RunSummary&)> runEnded) {
+void RegisterGamePlay(engine::World& world, std::function<void(const RunSummary&)> runEnded,
+                      engine::JobSystem* physicsJobs) {
   // The hero's thumb stick; the battle screen draws it and sizes its reach.
   world.System<engine::VirtualJoysticks>().Add("Movement");
   world.System<engine::PoolManager>();
   world.System<engine::TweenManager>();
-  world.System<engine::PhysicsWorld>();
+  world.System<engine::PhysicsWorld>().UseJobs(physicsJobs);
   world.scenes().Register(kGamePlayScene, [runEnded](engine::World& w) {
     for (const char* path : kBattleTemplates)
       if (const engine::Template* t = engine::TemplateLibrary::Instance().Load(path)) t->Instantiate(w);

@@ -4,6 +4,7 @@
 #include "app/RunEndWatcher.h"
 
 namespace engine {
+class JobSystem;
 class World;
 }
 
@@ -15,7 +16,9 @@ namespace swarmbreak {
 constexpr const char* kGamePlayScene = "GamePlay";
 
 // `runEnded` is told once per run, shortly after the chapter is finished or
-// the game is over.
-void RegisterGamePlay(engine::World& world, std::function<void(const RunSummary&)> runEnded);
+// the game is over. The physics shares its step out to `physicsJobs` when
+// given (which must outlive the world); a run plays the same either way.
+void RegisterGamePlay(engine::World& world, std::function<void(const RunSummary&)> runEnded,
+                      engine::JobSystem* physicsJobs = nullptr);
 
 }  // namespace swarmbreak

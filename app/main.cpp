@@ -19,6 +19,7 @@
 #include "demos/Showcase.h"
 #include "demos/TestArena.h"
 #include "home/MenuPopup.h"
+#include "engine/core/JobSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/driver/Application.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
 
   // Made before the application so that they outlive its world.
   swarmbreak::ProgramServices services(options.contentRoot);
+  engine::JobSystem physicsJobs(options.threads);
   options.run.assists = swarmbreak::RunAssists::For(options);
   engine::Application app(options.run);
   if (!app.Start() || !content.Prepare()) return 1;
@@ -148,7 +150,7 @@ int main(int argc, char** argv) {
     PrintRunSummary(run);
     if (runLog) runLog->WriteEnd(run);
     if (runsWanted > 0 && ++runsPlayed >= runsWanted) app.Quit();
-  });
+  }, &physicsJobs);
   swarmbreak::RegisterLoading(world);
   swarmbreak::RegisterHome(world);
   swarmbreak::RegisterTestArena(world);

@@ -47,9 +47,11 @@
 #include "battle/SkillHandle.h"
 #include "battle/SpawnerManager.h"
 #include "common/StringConst.h"
+#include "engine/core/JobSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/driver/Application.h"
 #include "engine/i18n/Localization.h"
 #include "engine/pool/PoolManager.h"
@@ -241,6 +243,10 @@ class Battle {
   }
 
   engine::World& world() { return app_.world(); }
+  // The physics on this many threads from now on (the run plays the same).
+  void UsePhysicsThreads(int threads) {
+    world().System<engine::PhysicsWorld>().UseJobs(threads > 1 ? &physicsJobs_ : nullptr);
+  }
   SDL_Renderer* renderer() const { return renderer_; }
   Output output() const { return renderer_ == software_ ? Output::Software : Output::OpenGl; }
 
@@ -437,6 +443,7 @@ class Battle {
   ProgramOptions options_;
   GameContent content_;
   ProgramServices services_;
+  engine::JobSystem physicsJobs_{3};  // outlives the world that uses it
   engine::Application app_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* software_ = nullptr;
@@ -458,11 +465,12 @@ class Battle {
 
 // One battle for the whole program, grown from load to load and drawn on
 // the output asked for; left to the end of the program rather than torn
-// down. Null when that output cannot be had here.
-Battle* BattleHolding(int monsters, Output output = Output::Software) {
+// down, its physics on `threads`. Null when that output cannot be had here.
+Battle* BattleHolding(int monsters, Output output = Output::Software, int threads = 1) {
   static Battle* battle = new Battle;
   static int held = 0;
   if (!battle->UseOutput(output)) return nullptr;
+  battle->UsePhysicsThreads(threads);
   if (held != monsters) {
     battle->Hold(monsters);
     held = monsters;
@@ -490,8 +498,9 @@ void ReportLoad(benchmark::State& state, Battle& battle) {
 // The frame's time is its simulation and its draw; the draw splits into our
 // building of it (culling, quads, sorting, batching, the interface's meshes)
 // and SDL's rasterising of what was built.
-void BM_BattleFrame(benchmark::State& state, Output output) {
-  Battle* held = BattleHolding(static_cast<int>(state.range(0)), output);
+void BM_BattleFrame(benchmark::State& state, Output output, bool threaded) {
+  const int threads = threaded ? static_cast<int>(state.range(1)) : 1;
+  Battle* held = BattleHolding(static_cast<int>(state.range(0)), output, threads);
   if (!held) return state.SkipWithError("no OpenGL renderer on this display");
   Battle& battle = *held;
   const FramePhases& p = battle.phases();
@@ -578,12 +587,27 @@ void BM_BattleCounted(benchmark::State& state) {
 void Loads(benchmark::internal::Benchmark* b) {
   for (int monsters : {500, 2000, 5000, 10000}) b->Arg(monsters);
 }
+// The physics on four threads: BM_BattleFrame/<output>/<monsters>/threads:4.
+void LoadsOnFourThreads(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{5000, 10000}, {4}})->ArgNames({"", "threads"});
+}
 
-BENCHMARK_CAPTURE(BM_BattleFrame, software, Output::Software)
+BENCHMARK_CAPTURE(BM_BattleFrame, software, Output::Software, false)
     ->Apply(Loads)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BattleFrame, gl, Output::OpenGl)->Apply(Loads)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleFrame, gl, Output::OpenGl, false)
+    ->Apply(Loads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleFrame, software, Output::Software, true)
+    ->Apply(LoadsOnFourThreads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleFrame, gl, Output::OpenGl, true)
+    ->Apply(LoadsOnFourThreads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleBareDraw)->Apply(Loads)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleCounted)->Name("Counted/BM_BattleFrame")->Apply(Loads)->Iterations(60);
 BENCHMARK(BM_BattleBareDraw)->Name("Counted/BM_BattleBareDraw")->Apply(Loads)->Iterations(60);

@@ -2,7 +2,8 @@
 // each with a trigger) chasing a point that circles, with trigger shots
 // flying through them. Our physics, Box2D 2.4 set up as its users would, a
 // plain sorted grid that does only what the crowd needs, and Box2D v3 when
-// its source is at hand, on the same scene.
+// its source is at hand, on the same scene. Ours and Box2D v3 also run on
+// two and four threads (`/threads:N`, timed by the clock on the wall).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -14,9 +15,11 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/JobSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -110,10 +113,10 @@ struct Scene {
 // shots only. Without it every collider is on one layer and meets every
 // other, triggers too. `bodyOffset` puts each monster's solid circle off its
 // position, as the game's monsters have theirs at their middle rather than
-// at their feet.
+// at their feet. `threads` counts the calling one.
 class OurCrowd {
  public:
-  OurCrowd(const Scene& scene, bool filtered, Vec2 bodyOffset = {})
+  OurCrowd(const Scene& scene, int threads, bool filtered, Vec2 bodyOffset = {})
       : spread_(std::sqrt(float(scene.monsters.size())) * 0.5f) {
     // One table for both kinds of crowd, which step side by side.
     engine::Layers::Load(SWARMBREAK_BENCH_DIR "/physics_layers.json");
@@ -146,6 +149,10 @@ class OurCrowd {
     shotVelocity_ = scene.shotVelocity;
     physics_ = &world_.System<engine::PhysicsWorld>();
     physics_->solverIterations = kSolverIterations;
+    if (threads > 1) {
+      jobs_ = std::make_unique<engine::JobSystem>(threads - 1);
+      physics_->UseJobs(jobs_.get());
+    }
   }
   void Step() {
     const Vec2 goal = Goal(step_++);
@@ -172,6 +179,7 @@ class OurCrowd {
   }
 
  private:
+  std::unique_ptr<engine::JobSystem> jobs_;  // outlives the world that uses it
   engine::World world_;
   engine::PhysicsWorld* physics_;
   std::vector<engine::Transform*> monsters_, shots_;
@@ -181,13 +189,13 @@ class OurCrowd {
 };
 
 struct FilteredCrowd : OurCrowd {
-  explicit FilteredCrowd(const Scene& scene) : OurCrowd(scene, true) {}
+  FilteredCrowd(const Scene& scene, int threads) : OurCrowd(scene, threads, true) {}
 };
 struct OneLayerCrowd : OurCrowd {
-  explicit OneLayerCrowd(const Scene& scene) : OurCrowd(scene, false) {}
+  OneLayerCrowd(const Scene& scene, int threads) : OurCrowd(scene, threads, false) {}
 };
 struct OffsetBodyCrowd : OurCrowd {
-  explicit OffsetBodyCrowd(const Scene& scene) : OurCrowd(scene, true, Vec2{0, 0.4f}) {}
+  OffsetBodyCrowd(const Scene& scene, int threads) : OurCrowd(scene, threads, true, Vec2{0, 0.4f}) {}
 };
 
 // As a Box2D user sets it up: monsters push each other, a monster's sensor
@@ -264,8 +272,8 @@ class Box2DCrowd : public b2ContactListener {
 #ifdef SWARMBREAK_BOX2D_V3
 class Box2DV3Crowd {
  public:
-  explicit Box2DV3Crowd(const Scene& scene)
-      : world_({scene.monsters, scene.shots, scene.shotVelocity, kMonsterRadius, kTriggerRadius, kShotRadius}),
+  Box2DV3Crowd(const Scene& scene, int threads)
+      : world_({scene.monsters, scene.shots, scene.shotVelocity, kMonsterRadius, kTriggerRadius, kShotRadius}, threads),
         spread_(std::sqrt(float(scene.monsters.size())) * 0.5f) {}
   void Step() {
     const Vec2 goal = Goal(step_++);
@@ -407,23 +415,28 @@ template <class Crowd>
   crowd.Step();
 }
 
-// One warmed-up crowd per engine and size, kept for every run the library
-// makes of it (warming up 5,000 in Box2D takes a minute) and left to the end
-// of the program rather than torn down.
+// One warmed-up crowd per engine, size and thread count, kept for every run
+// the library makes of it (warming up 5,000 in Box2D takes a minute) and
+// left to the end of the program rather than torn down.
 template <class Crowd>
-Crowd& WarmCrowd(int monsters) {
-  static auto* crowds = new std::map<int, std::unique_ptr<Crowd>>;
-  std::unique_ptr<Crowd>& crowd = (*crowds)[monsters];
+Crowd& WarmCrowd(int monsters, int threads) {
+  static auto* crowds = new std::map<std::pair<int, int>, std::unique_ptr<Crowd>>;
+  std::unique_ptr<Crowd>& crowd = (*crowds)[{monsters, threads}];
   if (!crowd) {
-    crowd = std::make_unique<Crowd>(Scene(monsters));
+    if constexpr (std::is_constructible_v<Crowd, const Scene&, int>)
+      crowd = std::make_unique<Crowd>(Scene(monsters), threads);
+    else
+      crowd = std::make_unique<Crowd>(Scene(monsters));
     for (int i = 0; i < kWarmUpSteps; ++i) crowd->Step();
   }
   return *crowd;
 }
 
-template <class Crowd>
+// The crowd's size is the first argument; the thread count, when there is
+// a second, the second.
+template <class Crowd, bool kThreaded = false>
 void RunCrowd(benchmark::State& state) {
-  Crowd& crowd = WarmCrowd<Crowd>(static_cast<int>(state.range(0)));
+  Crowd& crowd = WarmCrowd<Crowd>(static_cast<int>(state.range(0)), kThreaded ? static_cast<int>(state.range(1)) : 1);
   g_allocations = 0;
   long steps = 0;
   g_counting = true;
@@ -442,12 +455,31 @@ void BM_OurPhysicsCrowdOneLayer(benchmark::State& state) { RunCrowd<OneLayerCrow
 void BM_OurPhysicsCrowdOffsetBody(benchmark::State& state) { RunCrowd<OffsetBodyCrowd>(state); }
 void BM_Box2DCrowd(benchmark::State& state) { RunCrowd<Box2DCrowd>(state); }
 void BM_PlainGridCrowd(benchmark::State& state) { RunCrowd<PlainGridCrowd>(state); }
+void BM_OurPhysicsCrowdThreads(benchmark::State& state) { RunCrowd<FilteredCrowd, true>(state); }
+void BM_OurPhysicsCrowdOneLayerThreads(benchmark::State& state) { RunCrowd<OneLayerCrowd, true>(state); }
+void BM_OurPhysicsCrowdOffsetBodyThreads(benchmark::State& state) { RunCrowd<OffsetBodyCrowd, true>(state); }
+
+// The same crowds on two and four threads, as BM_<crowd>/<size>/threads:<n>.
+void OnThreads(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{2000, 5000, 10000}, {2, 4}})->ArgNames({"", "threads"});
+}
+void OnThreadsTimed(benchmark::internal::Benchmark* b) {
+  OnThreads(b);
+  b->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
+void OnThreadsCounted(benchmark::internal::Benchmark* b) {
+  OnThreads(b);
+  b->Iterations(100);
+}
 
 BENCHMARK(BM_OurPhysicsCrowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurPhysicsCrowdOneLayer)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurPhysicsCrowdOffsetBody)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Box2DCrowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainGridCrowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurPhysicsCrowdThreads)->Name("BM_OurPhysicsCrowd")->Apply(OnThreadsTimed);
+BENCHMARK(BM_OurPhysicsCrowdOneLayerThreads)->Name("BM_OurPhysicsCrowdOneLayer")->Apply(OnThreadsTimed);
+BENCHMARK(BM_OurPhysicsCrowdOffsetBodyThreads)->Name("BM_OurPhysicsCrowdOffsetBody")->Apply(OnThreadsTimed);
 // A fixed number of steps, for instruction counts under callgrind
 // (--benchmark_filter=Counted).
 BENCHMARK(BM_OurPhysicsCrowd)->Name("Counted/BM_OurPhysicsCrowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
@@ -455,10 +487,16 @@ BENCHMARK(BM_OurPhysicsCrowdOneLayer)->Name("Counted/BM_OurPhysicsCrowdOneLayer"
 BENCHMARK(BM_OurPhysicsCrowdOffsetBody)->Name("Counted/BM_OurPhysicsCrowdOffsetBody")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
 BENCHMARK(BM_Box2DCrowd)->Name("Counted/BM_Box2DCrowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
 BENCHMARK(BM_PlainGridCrowd)->Name("Counted/BM_PlainGridCrowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
+// The threaded steps' checksums match the one-thread ones.
+BENCHMARK(BM_OurPhysicsCrowdThreads)->Name("Counted/BM_OurPhysicsCrowd")->Apply(OnThreadsCounted);
+BENCHMARK(BM_OurPhysicsCrowdOneLayerThreads)->Name("Counted/BM_OurPhysicsCrowdOneLayer")->Apply(OnThreadsCounted);
+BENCHMARK(BM_OurPhysicsCrowdOffsetBodyThreads)->Name("Counted/BM_OurPhysicsCrowdOffsetBody")->Apply(OnThreadsCounted);
 
 #ifdef SWARMBREAK_BOX2D_V3
 void BM_Box2DV3Crowd(benchmark::State& state) { RunCrowd<Box2DV3Crowd>(state); }
+void BM_Box2DV3CrowdThreads(benchmark::State& state) { RunCrowd<Box2DV3Crowd, true>(state); }
 BENCHMARK(BM_Box2DV3Crowd)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DV3CrowdThreads)->Name("BM_Box2DV3Crowd")->Apply(OnThreadsTimed);
 BENCHMARK(BM_Box2DV3Crowd)->Name("Counted/BM_Box2DV3Crowd")->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(100);
 #endif
 

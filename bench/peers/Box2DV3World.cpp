@@ -1,6 +1,14 @@
 #include "bench/peers/Box2DV3World.h"
 
 #include <box2d/box2d.h>
+#include <box2d/constants.h>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 using engine::Vec2;
 
@@ -14,15 +22,110 @@ Vec2 PositionOf(b2BodyId body) {
 }
 }  // namespace
 
+// Box2D's tasks go to a queue its workers take from; the stepping thread,
+// waiting on a task, takes queued ones meanwhile. Workers spin a little
+// between tasks, then sleep, as the game's own job system does. A step
+// enqueues at most B2_MAX_TASKS, so their records and the queue are fixed
+// arrays reused from the start each step: stepping allocates nothing.
+class Box2DV3World::Tasks {
+ public:
+  explicit Tasks(int workers) {
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
+  }
+  ~Tasks() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : workers_) t.join();
+  }
+  void StartStep() {
+    std::lock_guard lock(mutex_);
+    used_ = queueStart_ = queueEnd_ = 0;
+  }
+
+  static void* Enqueue(b2TaskCallback* run, void* context, void* self) {
+    Tasks& tasks = *static_cast<Tasks*>(self);
+    Task& task = tasks.records_[tasks.used_++];
+    task.run = run;
+    task.context = context;
+    task.done.store(false, std::memory_order_relaxed);
+    {
+      std::lock_guard lock(tasks.mutex_);
+      tasks.queue_[tasks.queueEnd_++] = &task;
+      tasks.queued_.fetch_add(1, std::memory_order_release);
+    }
+    tasks.wake_.notify_one();
+    return &task;
+  }
+  static void Finish(void* userTask, void* self) {
+    Tasks& tasks = *static_cast<Tasks*>(self);
+    const Task& task = *static_cast<Task*>(userTask);
+    while (!task.done.load(std::memory_order_acquire))
+      if (!tasks.RunOne()) std::this_thread::yield();
+  }
+
+ private:
+  struct Task {
+    b2TaskCallback* run = nullptr;
+    void* context = nullptr;
+    std::atomic<bool> done{true};
+  };
+
+  bool RunOne() {
+    Task* task = nullptr;
+    {
+      std::lock_guard lock(mutex_);
+      if (queueStart_ == queueEnd_) return false;
+      task = queue_[queueStart_++];
+      queued_.fetch_sub(1, std::memory_order_relaxed);
+    }
+    task->run(task->context);
+    task->done.store(true, std::memory_order_release);
+    return true;
+  }
+  void Work() {
+    for (;;) {
+      for (int spin = 0; spin < 4000; ++spin) {
+        if (queued_.load(std::memory_order_acquire) > 0 && RunOne()) spin = 0;
+#if defined(__x86_64__)
+        __builtin_ia32_pause();
+#endif
+      }
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return stopping_ || queueStart_ != queueEnd_; });
+      if (stopping_) return;
+    }
+  }
+
+  std::vector<std::thread> workers_;
+  std::array<Task, B2_MAX_TASKS> records_;
+  int used_ = 0;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::array<Task*, B2_MAX_TASKS> queue_{};
+  int queueStart_ = 0, queueEnd_ = 0;  // under mutex_
+  std::atomic<int> queued_{0};
+  bool stopping_ = false;
+};
+
 struct Box2DV3World::Bodies {
   b2WorldId world{};
   std::vector<b2BodyId> monsters, shots;
   long overlaps = 0;
 };
 
-Box2DV3World::Box2DV3World(const Crowd& crowd) : bodies_(std::make_unique<Bodies>()) {
+Box2DV3World::Box2DV3World(const Crowd& crowd, int threads) : bodies_(std::make_unique<Bodies>()) {
   b2WorldDef worldDef = b2DefaultWorldDef();
   worldDef.gravity = {0, 0};
+  if (threads > 1) {
+    tasks_ = std::make_unique<Tasks>(threads - 1);
+    worldDef.workerCount = threads;
+    worldDef.enqueueTask = &Tasks::Enqueue;
+    worldDef.finishTask = &Tasks::Finish;
+    worldDef.userTaskContext = tasks_.get();
+  }
   bodies_->world = b2CreateWorld(&worldDef);
   for (Vec2 p : crowd.monsters) {
     b2BodyDef def = b2DefaultBodyDef();
@@ -71,6 +174,7 @@ Vec2 Box2DV3World::ShotPosition(size_t shot) const { return PositionOf(bodies_->
 void Box2DV3World::MoveShot(size_t shot, Vec2 p) { b2Body_SetTransform(bodies_->shots[shot], {p.x, p.y}, b2Rot_identity); }
 
 void Box2DV3World::Step(float dt) {
+  if (tasks_) tasks_->StartStep();
   b2World_Step(bodies_->world, dt, kSubSteps);
   const b2SensorEvents events = b2World_GetSensorEvents(bodies_->world);
   bodies_->overlaps += events.beginCount - events.endCount;

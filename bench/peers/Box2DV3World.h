@@ -7,15 +7,17 @@
 
 // The physics bench's crowd in a Box2D v3 world, set up as its users would:
 // shots are sensors meeting the monsters, whose solid shapes take sensor
-// events; four sub-steps on one thread. Kept from the bench's own file
-// because Box2D 2.4 and v3 declare the same names.
+// events; four sub-steps, on one thread or, given more, with its work
+// handed to a plain task system of that many threads (the stepping one
+// among them). Kept from the bench's own file because Box2D 2.4 and v3
+// declare the same names.
 class Box2DV3World {
  public:
   struct Crowd {
     std::vector<engine::Vec2> monsters, shots, shotVelocity;
     float monsterRadius = 0, triggerRadius = 0, shotRadius = 0;
   };
-  explicit Box2DV3World(const Crowd& crowd);
+  Box2DV3World(const Crowd& crowd, int threads = 1);
   ~Box2DV3World();
 
   size_t monsterCount() const;
@@ -31,5 +33,7 @@ class Box2DV3World {
 
  private:
   struct Bodies;
+  class Tasks;
+  std::unique_ptr<Tasks> tasks_;
   std::unique_ptr<Bodies> bodies_;
 };

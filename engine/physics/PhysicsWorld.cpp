@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/core/Entity.h"
+#include "engine/core/JobSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/FourLanes.h"
@@ -30,6 +31,17 @@ constexpr float kPushShare = 0.8f;
 constexpr float kSolverMargin = 0.1f;
 constexpr float kGridMarginShare = 0.501f;
 constexpr uint32_t kUnplaced = UINT32_MAX;
+// Work per chunk when a pass is shared out between threads: enough that a
+// chunk outweighs handing it over.
+constexpr size_t kBodiesPerChunk = 2048;
+constexpr size_t kCandidatesPerChunk = 4096;
+// Colliders from which on the step may share passes out.
+constexpr size_t kSharedCrowd = 2048;
+
+template <class T>
+void AppendAll(std::vector<T>& to, const std::vector<T>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
 
 WorldShape Inflated(WorldShape s, float by) {
   s.radius += by;
@@ -49,10 +61,14 @@ void PhysicsWorld::Step(float dt) {
   freedBeforeStep_.swap(freedDuringStep_);
   freedDuringStep_.clear();
   if (attachmentsDirty_) ResolveAttachments();
+  // Sleeping workers wake more slowly than a shared pass runs: they are
+  // woken a little ahead of each run of them.
+  PrepareJobs();
   StartBodies(dt);
   PullSprings(dt);
   MoveBodies(dt);
   PlaceColliders();
+  PrepareJobs();
   PlaceBodiesForPushing();
   FindPairs();
   PushApart();
@@ -229,22 +245,41 @@ void PhysicsWorld::PullSprings(float dt) {
   }
 }
 
+bool PhysicsWorld::Shares(size_t count, size_t chunk) const {
+  return jobs_ && jobs_->workerCount() > 0 && count >= 2 * chunk;
+}
+
+void PhysicsWorld::PrepareJobs() {
+  if (jobs_ && jobs_->workerCount() > 0 && slots_.size() >= kSharedCrowd) jobs_->Prepare();
+}
+
+// Each body moves on its own, so the bodies may be shared out. Starting and
+// finishing them stays on one thread: both go through the transforms, which
+// a parent and its children share.
 void PhysicsWorld::MoveBodies(float dt) {
-  for (size_t i = 0; i < bodyList_.size(); ++i) {
-    Rigidbody2D& body = *bodyList_[i];
-    BodyState& s = bodies_[i];
-    s.position = s.start;
-    if (body.bodyType == BodyType::Dynamic) {
-      s.motion += gravity * (body.gravityScale * dt);
-      if (body.drag > 0) s.motion *= 1.0f / (1.0f + body.drag * dt);
-      body.velocity = s.motion;
-      s.position = s.start + s.motion * dt;
-    } else if (body.bodyType == BodyType::Kinematic) {
-      s.position = s.start + body.velocity * dt;
-    }
-    if (body.hasMoveTarget_ && body.bodyType != BodyType::Static) s.position = body.moveTarget_;
-    body.hasMoveTarget_ = false;
+  auto move = [&](size_t, size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) MoveBody(i, dt);
+  };
+  if (Shares(bodyList_.size(), kBodiesPerChunk))
+    jobs_->ParallelFor(bodyList_.size(), kBodiesPerChunk, move);
+  else
+    move(0, 0, bodyList_.size());
+}
+
+void PhysicsWorld::MoveBody(size_t i, float dt) {
+  Rigidbody2D& body = *bodyList_[i];
+  BodyState& s = bodies_[i];
+  s.position = s.start;
+  if (body.bodyType == BodyType::Dynamic) {
+    s.motion += gravity * (body.gravityScale * dt);
+    if (body.drag > 0) s.motion *= 1.0f / (1.0f + body.drag * dt);
+    body.velocity = s.motion;
+    s.position = s.start + s.motion * dt;
+  } else if (body.bodyType == BodyType::Kinematic) {
+    s.position = s.start + body.velocity * dt;
   }
+  if (body.hasMoveTarget_ && body.bodyType != BodyType::Static) s.position = body.moveTarget_;
+  body.hasMoveTarget_ = false;
 }
 
 void PhysicsWorld::PlaceColliders() {
@@ -381,7 +416,7 @@ void PhysicsWorld::FindPairs() {
 
 // Inlined into the search: a packed crowd adds a push pair for nearly
 // every candidate, and the rarer pairs set off their bodies go apart.
-[[gnu::always_inline]] inline void PhysicsWorld::AddPushPair(uint32_t a, uint32_t b) {
+[[gnu::always_inline]] inline void PhysicsWorld::AddPushPair(uint32_t a, uint32_t b, const FoundPairs& found) {
   const PushSide sa = pushSides_[a], sb = pushSides_[b];
   const float total = sa.inverseMass + sb.inverseMass;
   if (total <= 0) return;
@@ -391,27 +426,64 @@ void PhysicsWorld::FindPairs() {
                       // Exactly 0 or kPushShare when one side does not give way.
                       kPushShare * (sa.inverseMass / total)};
   if (pa.flags & pb.flags & kCentred)
-    pushPairs_.push_back(pair);
+    found.centred.push_back(pair);
   else
-    AddOffsetPushPair(a, b, pair);
+    AddOffsetPushPair(a, b, pair, found);
 }
 
-void PhysicsWorld::AddOffsetPushPair(uint32_t a, uint32_t b, const PushPair& pair) {
+void PhysicsWorld::AddOffsetPushPair(uint32_t a, uint32_t b, const PushPair& pair, const FoundPairs& found) {
   const Proxy& xa = proxies_[a];
   const Proxy& xb = proxies_[b];
   const Vec2 offsetA = xa.body >= 0 ? xa.offset : xa.shape.center, offsetB = xb.body >= 0 ? xb.offset : xb.shape.center;
   if (probes_[a].flags & probes_[b].flags & kCircle)
-    offsetCirclePairs_.push_back({pair.placeA, pair.placeB, pair.reach, pair.shareA, offsetA, offsetB});
+    found.offsetCircles.push_back({pair.placeA, pair.placeB, pair.reach, pair.shareA, offsetA, offsetB});
   else
-    offsetPairs_.push_back({pair, offsetA, offsetB, a, b, false, {1, 0}});
+    found.others.push_back({pair, offsetA, offsetB, a, b, false, {1, 0}});
+}
+
+PhysicsWorld::FoundPairs PhysicsWorld::FoundPairLists::Cleared(size_t candidates) {
+  contacts.clear();
+  centred.clear();
+  offsetCircles.clear();
+  others.clear();
+  contacts.reserve(candidates);
+  centred.reserve(candidates);
+  offsetCircles.reserve(candidates);
+  others.reserve(candidates);
+  return {contacts, centred, offsetCircles, others};
+}
+
+// Shared out, each chunk of the sorted candidates fills lists of its own,
+// joined in chunk order: the same lists in the same order as on one thread.
+template <class Key>
+void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>& scratch) {
+  const int shift = grid_.FindPairs(candidates, jobs_);
+  RadixSort(candidates, scratch);
+  if (!Shares(candidates.size(), kCandidatesPerChunk)) {
+    TestCandidateRange(candidates.data(), candidates.size(), shift,
+                       FoundPairs{currentKeys_, pushPairs_, offsetCirclePairs_, offsetPairs_});
+    return;
+  }
+  const size_t chunks = JobSystem::ChunkCount(candidates.size(), kCandidatesPerChunk);
+  if (foundPerChunk_.size() < chunks) foundPerChunk_.resize(chunks);
+  jobs_->ParallelFor(candidates.size(), kCandidatesPerChunk, [&](size_t chunk, size_t begin, size_t end) {
+    const FoundPairs found = foundPerChunk_[chunk].Cleared(kCandidatesPerChunk);
+    TestCandidateRange(candidates.data() + begin, end - begin, shift, found);
+  });
+  for (size_t chunk = 0; chunk < chunks; ++chunk) {
+    const FoundPairLists& found = foundPerChunk_[chunk];
+    AppendAll(currentKeys_, found.contacts);
+    AppendAll(pushPairs_, found.centred);
+    AppendAll(offsetCirclePairs_, found.offsetCircles);
+    AppendAll(offsetPairs_, found.others);
+  }
 }
 
 template <class Key>
-void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>& scratch) {
-  const int shift = grid_.FindPairs(candidates);
-  RadixSort(candidates, scratch);
+void PhysicsWorld::TestCandidateRange(const Key* candidates, size_t count, int shift, const FoundPairs& found) {
   const Key highMask = (Key(1) << shift) - 1;
-  for (Key candidate : candidates) {
+  for (const Key* at = candidates; at != candidates + count; ++at) {
+    const Key candidate = *at;
     const uint32_t lo = static_cast<uint32_t>(candidate >> shift), hi = static_cast<uint32_t>(candidate & highMask);
     const PairProbe& a = probes_[lo];
     const PairProbe& b = probes_[hi];
@@ -432,7 +504,7 @@ void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>
       } else if (Disjoint(proxies_[lo].shape, Inflated(proxies_[hi].shape, kSolverMargin), contact)) {
         continue;
       }
-      AddPushPair(lo, hi);
+      AddPushPair(lo, hi, found);
       if (contact.depth < kSolverMargin) continue;  // near, not touching
     } else if (circles) {
       const float r = a.radius + b.radius;
@@ -440,7 +512,7 @@ void PhysicsWorld::TestCandidates(std::vector<Key>& candidates, std::vector<Key>
     } else if (Disjoint(proxies_[lo].shape, proxies_[hi].shape, contact)) {
       continue;
     }
-    RecordContact(lo, hi, solid);
+    RecordContact(lo, hi, solid, found.contacts);
   }
 }
 

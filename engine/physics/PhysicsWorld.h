@@ -13,6 +13,7 @@ namespace engine {
 
 class World;
 class Entity;
+class JobSystem;
 class Collider;
 class Rigidbody2D;
 class SpringJoint2D;
@@ -36,6 +37,10 @@ class PhysicsWorld : public WorldSystem {
   Vec2 gravity{0, -9.81f};
   // Passes of the push-apart per step: more keeps packed crowds tighter.
   int solverIterations = 8;
+  // Threads for the step's larger passes (null: all on the calling thread;
+  // the jobs must outlive this). The outcome is the same to the bit on any
+  // number of threads.
+  void UseJobs(JobSystem* jobs) { jobs_ = jobs; }
 
   // Colliders on the layers of `layerMask` overlapping the circle, triggers
   // included, where the last step left them; `out` is cleared first and
@@ -166,6 +171,25 @@ class PhysicsWorld : public WorldSystem {
     uint32_t hears = 0;
     uint32_t tells = 0;
   };
+  // Where the pair checks put what they find: the step's own lists, or a
+  // chunk's while chunks of candidates are checked side by side.
+  struct FoundPairs {
+    std::vector<uint64_t>& contacts;
+    std::vector<PushPair>& centred;
+    std::vector<OffsetCirclePair>& offsetCircles;
+    std::vector<OffsetPushPair>& others;
+  };
+  // A cache line or more each: the lists of chunks checked side by side
+  // grow apart, not in the same line.
+  struct alignas(64) FoundPairLists {
+    std::vector<uint64_t> contacts;
+    std::vector<PushPair> centred;
+    std::vector<OffsetCirclePair> offsetCircles;
+    std::vector<OffsetPushPair> others;
+    // Emptied, with room for a pair of each kind per candidate of a whole
+    // chunk, so that a chunk's lists are made once and never grow.
+    FoundPairs Cleared(size_t candidates);
+  };
   struct ContactEvent {
     uint32_t a, b;
     uint32_t serialA, serialB;
@@ -180,6 +204,7 @@ class PhysicsWorld : public WorldSystem {
   void StartBodies(float dt);
   void PullSprings(float dt);
   void MoveBodies(float dt);
+  void MoveBody(size_t i, float dt);
   void PlaceColliders();
   void Refresh(ColliderInputs& in, const Collider& collider) const;
   void PlaceBodiesForPushing();
@@ -187,6 +212,8 @@ class PhysicsWorld : public WorldSystem {
   // Finds, sorts and tests the pairs that may touch, each as a `Key`.
   template <class Key>
   void TestCandidates(std::vector<Key>& candidates, std::vector<Key>& scratch);
+  template <class Key>
+  void TestCandidateRange(const Key* candidates, size_t count, int shift, const FoundPairs& found);
   void PushApart();
   void FinishBodies(float dt);
   void CollectChanges();
@@ -200,21 +227,26 @@ class PhysicsWorld : public WorldSystem {
   bool Hears(uint32_t slot, uint32_t other) const { return ears_[slot].hears & ears_[other].layerBit; }
   bool Told(uint32_t slot, uint32_t other) const { return ears_[slot].tells & ears_[other].layerBit; }
   // Keeps a touching pair as a contact of this step when either side hears of it.
-  void RecordContact(uint32_t lo, uint32_t hi, bool solid) {
-    if (Hears(lo, hi) || Hears(hi, lo)) currentKeys_.push_back(ContactPairSet::Key(lo, hi, solid));
+  void RecordContact(uint32_t lo, uint32_t hi, bool solid, std::vector<uint64_t>& keys) {
+    if (Hears(lo, hi) || Hears(hi, lo)) keys.push_back(ContactPairSet::Key(lo, hi, solid));
   }
   static bool HasListener(const Entity& entity);
-  void AddPushPair(uint32_t a, uint32_t b);
-  [[gnu::noinline]] void AddOffsetPushPair(uint32_t a, uint32_t b, const PushPair& pair);
+  void AddPushPair(uint32_t a, uint32_t b, const FoundPairs& found);
+  [[gnu::noinline]] void AddOffsetPushPair(uint32_t a, uint32_t b, const PushPair& pair, const FoundPairs& found);
   // One pass over the circle pairs of a kind, four at a time.
   template <class Pair>
   void PushCirclesPass(PushWaves<Pair>& waves);
+  // Whether a pass over `count` items is worth sharing out in chunks of `chunk`.
+  bool Shares(size_t count, size_t chunk) const;
+  // Wakes the workers ahead of passes a crowd this large shares out.
+  void PrepareJobs();
   void PushOffsetApart(OffsetPushPair& p);
   void StopClosing(uint32_t placeA, uint32_t placeB, Vec2 normal);
   // The collider's shape where the last step left it, for queries.
   WorldShape ShapeAfterStep(uint32_t slot) const;
 
   World& world_;
+  JobSystem* jobs_ = nullptr;
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> freedDuringStep_;
@@ -244,6 +276,7 @@ class PhysicsWorld : public WorldSystem {
   std::vector<PushPair> pushPairs_;
   std::vector<OffsetCirclePair> offsetCirclePairs_;
   std::vector<OffsetPushPair> offsetPairs_;
+  std::vector<FoundPairLists> foundPerChunk_;  // while candidates are checked side by side
   PushWaves<PushPair> centredWaves_;
   PushWaves<OffsetCirclePair> offsetCircleWaves_;
   // Per offset circle pair in wave order: its normal the last pass it touched.

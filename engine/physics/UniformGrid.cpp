@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/core/JobSystem.h"
 #include "engine/physics/FourLanes.h"
 #include "engine/physics/RoomyVector.h"
 
@@ -168,28 +169,72 @@ void UniformGrid::PairWithCells(uint32_t s, const Group& g, int32_t row, int32_t
   }
 }
 
-template <class Key>
-int UniformGrid::FindPairs(std::vector<Key>& out) const {
-  size_t count = 0;
-  for (size_t i = 0; i < groups_.size(); ++i) {
+void UniformGrid::PlanStretches(uint32_t length) const {
+  stretches_.clear();
+  auto plan = [&](uint32_t seeker, uint32_t sought) {
+    const Group& g = groups_[seeker];
+    const uint32_t first = bucketStart_[g.firstBucket], end = bucketStart_[g.firstBucket + g.mask + 1];
+    for (uint32_t from = first, to; from < end; from = to) {
+      to = end - from > length ? from + length : end;
+      stretches_.push_back({seeker, sought, from, to});
+    }
+  };
+  for (uint32_t i = 0; i < groups_.size(); ++i) {
     const Group& g = groups_[i];
-    const uint32_t gFirst = bucketStart_[g.firstBucket], gEnd = bucketStart_[g.firstBucket + g.mask + 1];
-    if (g.Meets(g))
-      for (uint32_t s = gFirst; s < gEnd; ++s) {
-        const int32_t cx = placed_[s].cellX, cy = placed_[s].cellY;
-        // Its own cell from the items after it on, then the cell to the right.
-        PairWithCells(s, g, cy, cx, 2, s + 1, out, count);
-        PairWithCells(s, g, cy + 1, cx - 1, 3, UINT32_MAX, out, count);
-      }
-    for (size_t j = i + 1; j < groups_.size(); ++j) {
+    if (g.Meets(g)) plan(i, i);
+    for (uint32_t j = i + 1; j < groups_.size(); ++j) {
       if (!g.Meets(groups_[j])) continue;
-      const Group& seeker = g.count <= groups_[j].count ? g : groups_[j];
-      const Group& sought = &seeker == &g ? groups_[j] : g;
-      for (uint32_t s = bucketStart_[seeker.firstBucket], end = bucketStart_[seeker.firstBucket + seeker.mask + 1];
-           s < end; ++s) {
-        const int32_t cx = placed_[s].cellX, cy = placed_[s].cellY;
-        for (int32_t row = cy - 1; row <= cy + 1; ++row) PairWithCells(s, sought, row, cx - 1, 3, UINT32_MAX, out, count);
-      }
+      const bool fromI = g.count <= groups_[j].count;
+      plan(fromI ? i : j, fromI ? j : i);
+    }
+  }
+}
+
+template <class Key>
+void UniformGrid::SearchStretchOf(const SearchStretch& stretch, std::vector<Key>& out, size_t& count) const {
+  const Group& sought = groups_[stretch.sought];
+  if (stretch.seeker == stretch.sought) {
+    for (uint32_t s = stretch.from; s < stretch.to; ++s) {
+      const int32_t cx = placed_[s].cellX, cy = placed_[s].cellY;
+      // Its own cell from the items after it on, then the cell to the right.
+      PairWithCells(s, sought, cy, cx, 2, s + 1, out, count);
+      PairWithCells(s, sought, cy + 1, cx - 1, 3, UINT32_MAX, out, count);
+    }
+    return;
+  }
+  for (uint32_t s = stretch.from; s < stretch.to; ++s) {
+    const int32_t cx = placed_[s].cellX, cy = placed_[s].cellY;
+    for (int32_t row = cy - 1; row <= cy + 1; ++row) PairWithCells(s, sought, row, cx - 1, 3, UINT32_MAX, out, count);
+  }
+}
+
+template <class Key>
+int UniformGrid::FindPairs(std::vector<Key>& out, JobSystem* jobs) const {
+  // Long enough that a stretch's pairs outweigh handing it to a thread.
+  constexpr uint32_t kStretchLength = 1024;
+  const bool together = jobs && jobs->workerCount() > 0 && smallCount_ > kStretchLength;
+  PlanStretches(together ? kStretchLength : UINT32_MAX);
+  size_t count = 0;
+  if (!together) {
+    for (const SearchStretch& stretch : stretches_) SearchStretchOf(stretch, out, count);
+  } else {
+    std::vector<std::vector<Key>>& lists = PairsPerStretch<Key>();
+    const size_t stretches = stretches_.size();
+    if (lists.size() < stretches) lists.resize(stretches);
+    ResizeWithRoom(pairsInStretch_, stretches);
+    jobs->ParallelFor(stretches, 1, [&](size_t k, size_t, size_t) {
+      // Counted on the thread's own stack: neighbouring counts share a
+      // cache line, which threads counting side by side would fight over.
+      size_t found = 0;
+      SearchStretchOf(stretches_[k], lists[k], found);
+      pairsInStretch_[k] = found;
+    });
+    for (size_t k = 0; k < stretches; ++k) count += pairsInStretch_[k];
+    ResizeWithRoom(out, count);
+    Key* at = out.data();
+    for (size_t k = 0; k < stretches; ++k) {
+      std::copy_n(lists[k].data(), pairsInStretch_[k], at);
+      at += pairsInStretch_[k];
     }
   }
   ResizeWithRoom(out, count);
@@ -212,7 +257,7 @@ int UniformGrid::FindPairs(std::vector<Key>& out) const {
   return idBits_;
 }
 
-template int UniformGrid::FindPairs(std::vector<uint32_t>& out) const;
-template int UniformGrid::FindPairs(std::vector<uint64_t>& out) const;
+template int UniformGrid::FindPairs(std::vector<uint32_t>& out, JobSystem* jobs) const;
+template int UniformGrid::FindPairs(std::vector<uint64_t>& out, JobSystem* jobs) const;
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class JobSystem;
+
 // One collider as the broadphase sees it. `reach` is the radius of a circle
 // around `center` that holds the shape (infinite when only the box says where
 // it is). Two items meet when their layers meet both ways and their owners
@@ -54,9 +56,11 @@ class UniformGrid {
   // overlap and which may meet, once each, as (lower id << shift | higher
   // id) with the shift returned: just wide enough for the largest id, so the
   // pairs sort in few passes. `Key` holds pairBits() bits at least (uint32_t
-  // or uint64_t). `out` is overwritten and only grows.
+  // or uint64_t). `out` is overwritten and only grows. Given a job system,
+  // stretches of the small items are searched side by side and their pairs
+  // joined in order: the pairs are the same, in the same order.
   template <class Key>
-  int FindPairs(std::vector<Key>& out) const;
+  int FindPairs(std::vector<Key>& out, JobSystem* jobs = nullptr) const;
   // The bits a pair of the last build takes.
   int pairBits() const { return 2 * idBits_; }
 
@@ -89,6 +93,12 @@ class UniformGrid {
     Aabb box;
     int32_t cellX, cellY;
     uint32_t group;
+  };
+  // A stretch of the small items of group `seeker`, in bucket order, looked
+  // up against group `sought` (itself: the search within a group).
+  struct SearchStretch {
+    uint32_t seeker, sought;
+    uint32_t from, to;
   };
   struct CellRange {
     int32_t x0, y0, x1, y1;
@@ -138,6 +148,18 @@ class UniformGrid {
   // in `r`, or for all of them when `r` spans more cells than there are items.
   template <class F>
   void ForEachSmallIn(const CellRange& r, F&& f) const;
+  // Splits the small items' searches into stretches of at most `length`.
+  void PlanStretches(uint32_t length) const;
+  template <class Key>
+  void SearchStretchOf(const SearchStretch& stretch, std::vector<Key>& out, size_t& count) const;
+  // Each stretch's pairs while they are searched side by side.
+  template <class Key>
+  std::vector<std::vector<Key>>& PairsPerStretch() const {
+    if constexpr (sizeof(Key) == sizeof(uint32_t))
+      return narrowPerStretch_;
+    else
+      return widePerStretch_;
+  }
   static bool Meet(const BroadphaseItem& a, const BroadphaseItem& b);
   bool Overlap(uint32_t s, const BroadphaseItem& large) const;
 
@@ -155,6 +177,11 @@ class UniformGrid {
   NearLists near_;              // small items in bucket order
   std::vector<Placed> placed_;  // the same items' boxes and cells
   std::vector<BroadphaseItem> large_;
+  // The search's own scratch, kept between steps so it stops allocating.
+  mutable std::vector<SearchStretch> stretches_;
+  mutable std::vector<size_t> pairsInStretch_;
+  mutable std::vector<std::vector<uint32_t>> narrowPerStretch_;
+  mutable std::vector<std::vector<uint64_t>> widePerStretch_;
 };
 
 template <class F>

@@ -30,7 +30,7 @@ TEST(CommandLine, EverySwitchSetsWhatItNames) {
   const Parsed p = Parse({"--headless", "--autoplay", "--seed", "18446744073709551615", "--speed", "64", "--frames",
                           "600", "--record", "run.rec", "--screenshot", "shot.png", "--at", "2.5", "--position-log",
                           "pos.log", "--pool-log", "pool.log", "--scene", "Showcase", "--chapter", "3", "--content",
-                          "elsewhere", "--profile", "me", "--videos", "nofill", "--lang", "vi", "--check-content"});
+                          "elsewhere", "--profile", "me", "--videos", "nofill", "--lang", "vi", "--check-content", "--threads", "3"});
   ASSERT_TRUE(p.ok) << p.error;
   const ProgramOptions& o = p.options;
   EXPECT_TRUE(o.run.headless);
@@ -50,6 +50,7 @@ TEST(CommandLine, EverySwitchSetsWhatItNames) {
   EXPECT_EQ(o.videos, engine::VideoOutcome::NoFill);
   EXPECT_EQ(o.language, "vi");
   EXPECT_TRUE(o.checkContent);
+  EXPECT_EQ(o.threads, 3);
   EXPECT_FALSE(o.help);
 }
 
@@ -64,6 +65,7 @@ TEST(CommandLine, NothingGivenLeavesTheDefaults) {
   EXPECT_EQ(p.options.scene, "Loading") << "a player starts on the loading screen";
   EXPECT_EQ(p.options.contentRoot, kContent);
   EXPECT_FALSE(p.options.videos);
+  EXPECT_EQ(p.options.threads, 0);
   EXPECT_EQ(Parse({"--chapter", "2"}).options.scene, "GamePlay") << "a chapter asked for starts its battle";
 }
 
@@ -99,6 +101,8 @@ TEST(CommandLine, BadValuesAndUnknownSwitchesAreRefusedWithTheSwitchNamed) {
       {{"--seed", "18446744073709551616"}, "--seed"},
       {{"--frames", "-5"}, "--frames"},
       {{"--frames", "ten"}, "--frames"},
+      {{"--threads", "9"}, "--threads"},
+      {{"--threads", "-1"}, "--threads"},
       {{"--at", "-1"}, "--at"},
       {{"--at", "nan"}, "--at"},
       {{"--scene", "Nowhere"}, "--scene"},
@@ -131,7 +135,7 @@ TEST(CommandLine, HelpListsEverySwitch) {
   const std::string usage = Usage();
   for (const char* name : {"--headless", "--autoplay", "--seed", "--speed", "--frames", "--record", "--replay",
                            "--screenshot", "--at", "--position-log", "--pool-log", "--scene", "--chapter", "--tuning",
-                           "--content", "--profile", "--videos", "--lang", "--check-content", "--help"})
+                           "--content", "--profile", "--videos", "--lang", "--check-content", "--threads", "--help"})
     EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 
