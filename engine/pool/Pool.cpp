@@ -12,7 +12,8 @@ Pool::Pool(World& world, std::string name) : world_(world), name_(std::move(name
 
 Pool::~Pool() {
   // Instances may outlive the pool; they must not call back into it.
-  for (Entity* e : spawned_) e->GetComponent<PoolMember>()->pool_ = nullptr;
+  for (Entity* e : spawned_)
+    if (e) e->GetComponent<PoolMember>()->pool_ = nullptr;
   for (Stock& stock : stocks_)
     for (Entity* e : stock.idle) e->GetComponent<PoolMember>()->pool_ = nullptr;
 }
@@ -61,6 +62,7 @@ void Pool::Restock(Stock& stock) {
   size_t built = 0;
   for (const Stock& s : stocks_) built += static_cast<size_t>(s.built);
   spawned_.reserve(built);
+  spawnSerials_.reserve(built);
   Holder().transform().ReserveChildren(built);
 }
 
@@ -71,8 +73,14 @@ Entity* Pool::Spawn(const Prefab& prefab, Vec3 position, float rotation, Transfo
   Entity* e = stock.idle.back();
   stock.idle.pop_back();
   ++stock.out;
-  e->GetComponent<PoolMember>()->spawned_ = true;
+  PoolMember* member = e->GetComponent<PoolMember>();
+  member->spawned_ = true;
+  member->spawnSerial_ = nextSerial_++;
+  // Closing the gaps rather than growing the list keeps a steady battle from
+  // allocating.
+  if (gaps_ > 0 && spawned_.size() == spawned_.capacity()) CloseGaps();
   spawned_.push_back(e);
+  spawnSerials_.push_back(member->spawnSerial_);
   Transform& t = e->transform();
   t.SetParent(parent, false);
   t.SetPosition(position);
@@ -86,9 +94,7 @@ bool Pool::Despawn(Entity& entity) {
   auto* member = entity.GetComponent<PoolMember>();
   if (!member || member->pool_ != this || !member->spawned_) return false;
   member->spawned_ = false;
-  // Recent spawns are searched first: DespawnAll empties the list from its end.
-  auto it = std::find(spawned_.rbegin(), spawned_.rend(), &entity);
-  spawned_.erase(std::next(it).base());
+  TakeOut(member->spawnSerial_);
   Notify(entity, false);
   entity.SetActive(false);
   entity.transform().SetParent(&Holder().transform(), false);
@@ -101,6 +107,11 @@ bool Pool::Despawn(Entity& entity) {
 
 void Pool::DespawnAll() {
   while (!spawned_.empty()) Despawn(*spawned_.back());
+}
+
+const std::vector<Entity*>& Pool::spawned() const {
+  if (gaps_ > 0) CloseGaps();
+  return spawned_;
 }
 
 bool Pool::IsSpawned(const Entity& entity) const {
@@ -133,9 +144,35 @@ void Pool::Forget(PoolMember& member) {
       std::erase(stock.idle, e);
   }
   if (member.spawned_) {
-    std::erase(spawned_, e);
+    TakeOut(member.spawnSerial_);
     member.spawned_ = false;
   }
+}
+
+void Pool::TakeOut(uint64_t serial) {
+  const auto at = std::lower_bound(spawnSerials_.begin(), spawnSerials_.end(), serial);
+  spawned_[static_cast<size_t>(at - spawnSerials_.begin())] = nullptr;
+  ++gaps_;
+  // The list never ends in a gap, so its last entry is the latest spawn still
+  // out: DespawnAll empties it from there.
+  while (!spawned_.empty() && !spawned_.back()) {
+    spawned_.pop_back();
+    spawnSerials_.pop_back();
+    --gaps_;
+  }
+}
+
+void Pool::CloseGaps() const {
+  size_t kept = 0;
+  for (size_t i = 0; i < spawned_.size(); ++i) {
+    if (!spawned_[i]) continue;
+    spawned_[kept] = spawned_[i];
+    spawnSerials_[kept] = spawnSerials_[i];
+    ++kept;
+  }
+  spawned_.resize(kept);
+  spawnSerials_.resize(kept);
+  gaps_ = 0;
 }
 
 void Pool::Notify(Entity& root, bool spawned) {
