@@ -12,8 +12,7 @@ Pool::Pool(World& world, std::string name) : world_(world), name_(std::move(name
 
 Pool::~Pool() {
   // Instances may outlive the pool; they must not call back into it.
-  for (Entity* e : spawned_)
-    if (e) e->GetComponent<PoolMember>()->pool_ = nullptr;
+  for (Entity* e : spawned_) e->GetComponent<PoolMember>()->pool_ = nullptr;
   for (Stock& stock : stocks_)
     for (Entity* e : stock.idle) e->GetComponent<PoolMember>()->pool_ = nullptr;
 }
@@ -76,9 +75,6 @@ Entity* Pool::Spawn(const Prefab& prefab, Vec3 position, float rotation, Transfo
   PoolMember* member = e->GetComponent<PoolMember>();
   member->spawned_ = true;
   member->spawnSerial_ = nextSerial_++;
-  // Closing the gaps rather than growing the list keeps a steady battle from
-  // allocating.
-  if (gaps_ > 0 && spawned_.size() == spawned_.capacity()) CloseGaps();
   spawned_.push_back(e);
   spawnSerials_.push_back(member->spawnSerial_);
   Transform& t = e->transform();
@@ -107,11 +103,6 @@ bool Pool::Despawn(Entity& entity) {
 
 void Pool::DespawnAll() {
   while (!spawned_.empty()) Despawn(*spawned_.back());
-}
-
-const std::vector<Entity*>& Pool::spawned() const {
-  if (gaps_ > 0) CloseGaps();
-  return spawned_;
 }
 
 bool Pool::IsSpawned(const Entity& entity) const {
@@ -151,28 +142,8 @@ void Pool::Forget(PoolMember& member) {
 
 void Pool::TakeOut(uint64_t serial) {
   const auto at = std::lower_bound(spawnSerials_.begin(), spawnSerials_.end(), serial);
-  spawned_[static_cast<size_t>(at - spawnSerials_.begin())] = nullptr;
-  ++gaps_;
-  // The list never ends in a gap, so its last entry is the latest spawn still
-  // out: DespawnAll empties it from there.
-  while (!spawned_.empty() && !spawned_.back()) {
-    spawned_.pop_back();
-    spawnSerials_.pop_back();
-    --gaps_;
-  }
-}
-
-void Pool::CloseGaps() const {
-  size_t kept = 0;
-  for (size_t i = 0; i < spawned_.size(); ++i) {
-    if (!spawned_[i]) continue;
-    spawned_[kept] = spawned_[i];
-    spawnSerials_[kept] = spawnSerials_[i];
-    ++kept;
-  }
-  spawned_.resize(kept);
-  spawnSerials_.resize(kept);
-  gaps_ = 0;
+  spawned_.erase(spawned_.begin() + (at - spawnSerials_.begin()));
+  spawnSerials_.erase(at);
 }
 
 void Pool::Notify(Entity& root, bool spawned) {

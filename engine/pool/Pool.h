@@ -29,9 +29,8 @@ class Pool {
   bool IsSpawned(const Entity& entity) const;
   // Stops tracking an instance; it lives on as an ordinary entity.
   void Release(Entity& entity);
-  // The instances out, oldest spawn first. A despawn leaves a gap in the list
-  // the pool keeps, closed here, so read it afresh after one.
-  const std::vector<Entity*>& spawned() const;
+  // The instances out, oldest spawn first.
+  const std::vector<Entity*>& spawned() const { return spawned_; }
   int idleCount() const;
 
  private:
@@ -49,9 +48,8 @@ class Pool {
   Entity* Instantiate(const Prefab& prefab);
   void Restock(Stock& stock);
   void Forget(PoolMember& member);
-  // Leaves a gap where the instance spawned as `serial` stands in the list.
+  // Takes the instance spawned as `serial` out of the list.
   void TakeOut(uint64_t serial);
-  void CloseGaps() const;
   void Notify(Entity& root, bool spawned);
   void CollectComponents(Entity& entity);
   static void RenewTree(Entity& entity);
@@ -59,13 +57,11 @@ class Pool {
   World& world_;
   std::string name_;
   EntityRef holder_;
-  // The instances out in spawn order, with gaps (null) where some went back,
-  // and beside them the serial of each spawn, rising along the list: a crowd
-  // despawns from anywhere in a list of thousands, and finding one by its
-  // serial reads a few of them.
-  mutable std::vector<Entity*> spawned_;
-  mutable std::vector<uint64_t> spawnSerials_;
-  mutable size_t gaps_ = 0;
+  // The instances out in spawn order, and beside them the serial of each
+  // spawn, rising along the list: a crowd despawns from anywhere in a list of
+  // thousands, and finding one by its serial reads a few of them.
+  std::vector<Entity*> spawned_;
+  std::vector<uint64_t> spawnSerials_;
   uint64_t nextSerial_ = 0;
   std::vector<Stock> stocks_;
   // Components being told of a spawn or despawn; notices may nest, so each
