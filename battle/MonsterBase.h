@@ -82,6 +82,13 @@ class MonsterBase : public EnemyBase {
   // The monster switches its collider on itself and off through
   // SwitchOffPhysics, so it knows without reading the collider every frame.
   bool colliderOn = false;
+
+ protected:
+  // A death has begun in this spawn; a monster dies once per spawn. Beside
+  // the fields above, as the frame asks it of every monster.
+  bool isDying = false;
+
+ public:
   std::span<const DropBox> dropBoxes;
   // The monster's look, found among its children at creation.
   engine::SpriteRenderer* spriteRenderer = nullptr;
@@ -103,8 +110,6 @@ class MonsterBase : public EnemyBase {
   void SpawnEffect(const engine::TemplateRef& effect, engine::Vec3 at, float rotation);
   void SetTint(engine::Color tint);
 
-  // A death has begun in this spawn; a monster dies once per spawn.
-  bool isDying = false;
   bool isSpawned = false;
 
   void SwitchOffPhysics() override;

@@ -23,6 +23,10 @@ std::string_view DescribeEvent(EventLogLine& line, std::string_view lead, EventI
   return {line.data(), std::min(static_cast<size_t>(std::max(written, 0)), line.size() - 1)};
 }
 
+// Where a listener was taken off while no post walked its list; no
+// receiver is ever here.
+const char kListenerGap = 0;
+
 }  // namespace
 
 EventDispatcher& EventDispatcher::Instance() {
@@ -41,13 +45,36 @@ void EventDispatcher::RegisterListener(EventID id, EventListener listener) {
 }
 
 void EventDispatcher::Listeners::Erase(size_t index) {
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-  receivers.erase(receivers.begin() + static_cast<std::ptrdiff_t>(index));
+  if (posting > 0) {
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    receivers.erase(receivers.begin() + static_cast<std::ptrdiff_t>(index));
+    return;
+  }
+  receivers[index] = &kListenerGap;
+  list[index] = EventListener();
+  if (++gaps * 2 > list.size()) CloseGaps();
+}
+
+void EventDispatcher::Listeners::CloseGaps() { KeepAllBut(&kListenerGap); }
+
+void EventDispatcher::Listeners::KeepAllBut(const void* receiver) {
+  size_t kept = 0;
+  for (size_t i = 0; i < receivers.size(); ++i) {
+    if (receivers[i] == receiver || receivers[i] == &kListenerGap) continue;
+    if (kept != i) {
+      receivers[kept] = receivers[i];
+      list[kept] = std::move(list[i]);
+    }
+    ++kept;
+  }
+  receivers.resize(kept);
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+  gaps = 0;
 }
 
 void EventDispatcher::RemoveListener(EventID id, const EventListener& listener) {
   auto it = listeners_.find(id);
-  if (it == listeners_.end() || it->second.list.empty()) {
+  if (it == listeners_.end() || it->second.live() == 0) {
     EventLogLine line;
     engine::Log::Info(DescribeEvent(line, "EventDispatcher: no listeners to remove for event ", id));
     return;
@@ -61,20 +88,7 @@ void EventDispatcher::RemoveListener(EventID id, const EventListener& listener) 
 }
 
 void EventDispatcher::RemoveListeners(const void* receiver) {
-  for (auto& [id, listeners] : listeners_) {
-    std::vector<const void*>& receivers = listeners.receivers;
-    size_t kept = 0;
-    for (size_t i = 0; i < receivers.size(); ++i) {
-      if (receivers[i] == receiver) continue;
-      if (kept != i) {
-        receivers[kept] = receivers[i];
-        listeners.list[kept] = std::move(listeners.list[i]);
-      }
-      ++kept;
-    }
-    receivers.resize(kept);
-    listeners.list.erase(listeners.list.begin() + static_cast<std::ptrdiff_t>(kept), listeners.list.end());
-  }
+  for (auto& [id, listeners] : listeners_) listeners.KeepAllBut(receiver);
 }
 
 void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventParam param) {
@@ -83,12 +97,14 @@ void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventPara
     return;
   }
   auto it = listeners_.find(id);
-  if (it == listeners_.end() || it->second.list.empty()) {
+  if (it == listeners_.end() || it->second.live() == 0) {
     EventLogLine line;
     engine::Log::Info(DescribeEvent(line, "EventDispatcher: nobody listens to event ", id));
     return;
   }
   Listeners& listeners = it->second;
+  if (listeners.gaps > 0) listeners.CloseGaps();
+  ++listeners.posting;
   const std::vector<EventListener>& list = listeners.list;
   for (size_t i = 0; i < list.size();) {
     // A copy, because the handler may register or remove listeners (itself too).
@@ -107,6 +123,7 @@ void EventDispatcher::PostEvent(EventID id, engine::Component* sender, EventPara
       DropFailed(listeners, i, listener);
     }
   }
+  --listeners.posting;
 }
 
 void EventDispatcher::DropFailed(Listeners& listeners, size_t index, const EventListener& failed) {

@@ -50,10 +50,24 @@ class EventDispatcher {
   // An event's listeners in order, and beside them their receivers alone: a
   // field of pick-ups joins and leaves all battle, and finding one among
   // thousands of listeners reads a few bytes of each.
+  //
+  // Taking one off while no post walks the list leaves a gap instead of
+  // moving the rest down behind it; the gaps close, keeping the order, before
+  // the next post walks the list or once they are half of it. While a post
+  // walks the list a listener taken off goes at once, as a post has always
+  // seen it: one taken off before the post's place moves the rest down under
+  // it, so the post skips the next (the monsters stay on the bomb's list for
+  // that reason).
   struct Listeners {
     std::vector<EventListener> list;
     std::vector<const void*> receivers;
+    size_t gaps = 0;
+    int posting = 0;  // posts of the event walking the list now; they may nest
+    size_t live() const { return list.size() - gaps; }
     void Erase(size_t index);
+    void CloseGaps();
+    // Closes the gaps and takes off every listener bound to `receiver`.
+    void KeepAllBut(const void* receiver);
   };
   void DropFailed(Listeners& listeners, size_t index, const EventListener& failed);
 

@@ -31,6 +31,9 @@ class EventListener {
   // A callable has no identity of its own: such a listener equals only its own
   // copies and is removed through its receiver.
   static EventListener Bind(const void* receiver, Callback callback);
+  // Bound to nothing and never to be called: what the bus leaves where a
+  // listener was taken off, so its callable goes at once.
+  EventListener() = default;
 
   const void* receiver() const { return receiver_; }
   void operator()(engine::Component* sender, const EventParam& param) const { invoke_(*this, sender, param); }
@@ -53,8 +56,8 @@ class EventListener {
   }
   static void CallCallback(const EventListener& self, engine::Component* sender, const EventParam& param);
 
-  const void* receiver_;
-  Invoke invoke_;
+  const void* receiver_ = nullptr;
+  Invoke invoke_ = nullptr;
   Method method_{};
   // Shared so that a post can hold its own copy while the handler changes the list.
   std::shared_ptr<const Callback> callback_;

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include "engine/core/Entity.h"
 
 namespace engine {
@@ -88,8 +90,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vec3 worldScale = lossyScale();
   bool wasActive = entity_.activeInHierarchy();
   if (parent_) {
+    // From the back: a pool's holder takes thousands of instances in, and the
+    // one spawned next is the one it took in last.
     auto& siblings = parent_->transform().children_;
-    std::erase(siblings, &entity_);
+    const auto at = std::find(siblings.rbegin(), siblings.rend(), &entity_);
+    if (at != siblings.rend()) siblings.erase(std::next(at).base());
   }
   parent_ = target;
   if (parent_) parent_->transform().children_.push_back(&entity_);

@@ -61,6 +61,7 @@ void Pool::Restock(Stock& stock) {
   size_t built = 0;
   for (const Stock& s : stocks_) built += static_cast<size_t>(s.built);
   spawned_.reserve(built);
+  spawnSerials_.reserve(built);
   Holder().transform().ReserveChildren(built);
 }
 
@@ -71,8 +72,11 @@ Entity* Pool::Spawn(const Prefab& prefab, Vec3 position, float rotation, Transfo
   Entity* e = stock.idle.back();
   stock.idle.pop_back();
   ++stock.out;
-  e->GetComponent<PoolMember>()->spawned_ = true;
+  PoolMember* member = e->GetComponent<PoolMember>();
+  member->spawned_ = true;
+  member->spawnSerial_ = nextSerial_++;
   spawned_.push_back(e);
+  spawnSerials_.push_back(member->spawnSerial_);
   Transform& t = e->transform();
   t.SetParent(parent, false);
   t.SetPosition(position);
@@ -86,9 +90,7 @@ bool Pool::Despawn(Entity& entity) {
   auto* member = entity.GetComponent<PoolMember>();
   if (!member || member->pool_ != this || !member->spawned_) return false;
   member->spawned_ = false;
-  // Recent spawns are searched first: DespawnAll empties the list from its end.
-  auto it = std::find(spawned_.rbegin(), spawned_.rend(), &entity);
-  spawned_.erase(std::next(it).base());
+  TakeOut(member->spawnSerial_);
   Notify(entity, false);
   entity.SetActive(false);
   entity.transform().SetParent(&Holder().transform(), false);
@@ -133,9 +135,15 @@ void Pool::Forget(PoolMember& member) {
       std::erase(stock.idle, e);
   }
   if (member.spawned_) {
-    std::erase(spawned_, e);
+    TakeOut(member.spawnSerial_);
     member.spawned_ = false;
   }
+}
+
+void Pool::TakeOut(uint64_t serial) {
+  const auto at = std::lower_bound(spawnSerials_.begin(), spawnSerials_.end(), serial);
+  spawned_.erase(spawned_.begin() + (at - spawnSerials_.begin()));
+  spawnSerials_.erase(at);
 }
 
 void Pool::Notify(Entity& root, bool spawned) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class Pool {
   bool IsSpawned(const Entity& entity) const;
   // Stops tracking an instance; it lives on as an ordinary entity.
   void Release(Entity& entity);
+  // The instances out, oldest spawn first.
   const std::vector<Entity*>& spawned() const { return spawned_; }
   int idleCount() const;
 
@@ -46,6 +48,8 @@ class Pool {
   Entity* Instantiate(const Prefab& prefab);
   void Restock(Stock& stock);
   void Forget(PoolMember& member);
+  // Takes the instance spawned as `serial` out of the list.
+  void TakeOut(uint64_t serial);
   void Notify(Entity& root, bool spawned);
   void CollectComponents(Entity& entity);
   static void RenewTree(Entity& entity);
@@ -53,7 +57,12 @@ class Pool {
   World& world_;
   std::string name_;
   EntityRef holder_;
+  // The instances out in spawn order, and beside them the serial of each
+  // spawn, rising along the list: a crowd despawns from anywhere in a list of
+  // thousands, and finding one by its serial reads a few of them.
   std::vector<Entity*> spawned_;
+  std::vector<uint64_t> spawnSerials_;
+  uint64_t nextSerial_ = 0;
   std::vector<Stock> stocks_;
   // Components being told of a spawn or despawn; notices may nest, so each
   // call works on its own tail of the list.

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -23,6 +25,7 @@ class PoolMember : public Component {
   Pool* pool_;
   const Prefab* prefab_;
   bool spawned_ = false;
+  uint64_t spawnSerial_ = 0;  // which of the pool's spawns this one is, while out
 };
 
 }  // namespace engine

@@ -122,6 +122,46 @@ TEST_F(EventBus, AListenerRemovingItselfFailingAfterwardsTakesNoOtherListenerWit
   EXPECT_EQ(calls, (Calls{"b.first", "b.first"}));
 }
 
+// A field of pick-ups comes and goes between posts: whoever is left still
+// hears in the order they joined, and whoever joins again comes last.
+TEST_F(EventBus, ListenersTakenOffBetweenPostsLeaveTheRestInTheirOrder) {
+  Probe c{&calls, "c"};
+  Probe d{&calls, "d"};
+  for (Probe* probe : {&a, &b, &c, &d}) bus.RegisterListener(EventID::CHARACTER_TAKE_MAGNET, probe, &Probe::OnFirst);
+  bus.RemoveListener(EventID::CHARACTER_TAKE_MAGNET, &b, &Probe::OnFirst);
+  bus.RegisterListener(EventID::CHARACTER_TAKE_MAGNET, &b, &Probe::OnFirst);
+  bus.PostEvent(nullptr, EventID::CHARACTER_TAKE_MAGNET);
+  EXPECT_EQ(calls, (Calls{"a.first", "c.first", "d.first", "b.first"}));
+
+  // Most of them leave, one joins twice and leaves once: the first one goes.
+  for (Probe* probe : {&a, &c, &b}) bus.RemoveListener(EventID::CHARACTER_TAKE_MAGNET, probe, &Probe::OnFirst);
+  bus.RegisterListener(EventID::CHARACTER_TAKE_MAGNET, &a, &Probe::OnFirst);
+  bus.RegisterListener(EventID::CHARACTER_TAKE_MAGNET, &a, &Probe::OnSecond);
+  bus.RegisterListener(EventID::CHARACTER_TAKE_MAGNET, &a, &Probe::OnFirst);
+  bus.RemoveListener(EventID::CHARACTER_TAKE_MAGNET, &a, &Probe::OnFirst);
+  calls.clear();
+  bus.PostEvent(nullptr, EventID::CHARACTER_TAKE_MAGNET);
+  EXPECT_EQ(calls, (Calls{"d.first", "a.second", "a.first"}));
+}
+
+// A seeded battle depends on it: a listener taken off behind the post's place
+// moves the rest down under the post, which then skips the next one, even when
+// the list had gaps from before the post.
+TEST_F(EventBus, AListenerTakenOffBehindThePostMakesItSkipTheNext) {
+  Probe c{&calls, "c"};
+  bus.RegisterListener(EventID::CHARACTER_TAKE_BOMB, &c, &Probe::OnFirst);
+  bus.RegisterListener(EventID::CHARACTER_TAKE_BOMB, &a, &Probe::OnFirst);
+  bus.RegisterListener(EventID::CHARACTER_TAKE_BOMB, &c, [&](engine::Component*, const EventParam&) {
+    calls.push_back("remover");
+    bus.RemoveListener(EventID::CHARACTER_TAKE_BOMB, &a, &Probe::OnFirst);
+  });
+  bus.RegisterListener(EventID::CHARACTER_TAKE_BOMB, &b, &Probe::OnFirst);
+  bus.RegisterListener(EventID::CHARACTER_TAKE_BOMB, &b, &Probe::OnSecond);
+  bus.RemoveListener(EventID::CHARACTER_TAKE_BOMB, &c, &Probe::OnFirst);
+  bus.PostEvent(nullptr, EventID::CHARACTER_TAKE_BOMB);
+  EXPECT_EQ(calls, (Calls{"a.first", "remover", "b.second"}));
+}
+
 TEST_F(EventBus, SenderAndParameterReachEveryListener) {
   engine::Component* seenSender = nullptr;
   EventParam seen;

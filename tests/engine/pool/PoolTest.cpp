@@ -101,6 +101,31 @@ TEST_F(Pools, LiveInstancesAreListedInSpawnOrder) {
   EXPECT_EQ(pools.Get("Opponent").idleCount(), bat.built + slime.built);
 }
 
+// A crowd dies from anywhere in the list while it keeps spawning: the list
+// stays in spawn order through every mix of the two, read between them or not.
+TEST_F(Pools, TheSpawnOrderHoldsThroughDespawnsFromAnywhere) {
+  std::vector<Entity*> expected;
+  for (int round = 0; round < 6; ++round) {
+    for (int i = 0; i < 9; ++i) expected.push_back(pools.Spawn("Opponent", i % 2 ? bat : slime, {}, 0));
+    // Some from the middle, the oldest and the newest (-1).
+    for (int place : {3, 0, -1, 5, 4}) {
+      const size_t pick = place < 0 ? expected.size() - 1 : static_cast<size_t>(place);
+      pools.Despawn(*expected[pick]);
+      expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    if (round % 2) EXPECT_EQ(pools.Spawned("Opponent"), expected) << "round " << round;
+  }
+  EXPECT_EQ(pools.Spawned("Opponent"), expected);
+  for (Entity* e : expected) EXPECT_TRUE(pools.IsSpawned(*e));
+  world.DestroyImmediate(expected[1]);
+  world.DestroyImmediate(expected.back());
+  expected.erase(expected.begin() + 1);
+  expected.pop_back();
+  EXPECT_EQ(pools.Spawned("Opponent"), expected);
+  pools.DespawnAll("Opponent");
+  EXPECT_TRUE(pools.Spawned("Opponent").empty());
+}
+
 TEST_F(Pools, ATemplateStartsWithOneInstanceAndADryStockGrowsByAQuarterOfWhatIsOut) {
   std::vector<Entity*> out{pools.Spawn("Opponent", bat, {}, 0)};
   EXPECT_EQ(bat.built, 1);  // a boss is built once, not four times
