@@ -1,14 +1,11 @@
 #include "weapons/WeaponHitTable.h"
 
-#include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "battle/EnemyBase.h"
 #include "common/StringConst.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
-#include "engine/core/TagNumbers.h"
 #include "engine/physics/Collider.h"
 
 namespace swarmbreak {
@@ -112,39 +109,11 @@ const StayRow kStayRows[] = {
     {S::TAG_LASER_S, SkillName::LASER_S, &EnemyBase::deltaTime, &EnemyBase::lastTimeTakeDamageFromLaser, 0.4f},
 };
 
-// A table's rows by the number of their tag: the crowd's contacts with the
-// hero's shots look a row up many times a frame. The first row of a tag is
-// the one that counts.
-template <class Row>
-class WeaponHitRowsByTag {
- public:
-  template <size_t N>
-  explicit WeaponHitRowsByTag(const Row (&rows)[N]) {
-    for (const Row& row : rows) {
-      const uint32_t number = engine::TagNumbers::Of(row.tag);
-      if (number >= byNumber_.size()) byNumber_.resize(number + 1, nullptr);
-      if (!byNumber_[number]) byNumber_[number] = &row;
-    }
-  }
-  // A tag first named after the table was made has a higher number than any
-  // of its rows, and no row.
-  const Row* Find(const engine::Entity& shot) const {
-    const uint32_t number = shot.tagNumber();
-    return number < byNumber_.size() ? byNumber_[number] : nullptr;
-  }
-
- private:
-  std::vector<const Row*> byNumber_;
-};
-
-const ContactRow* FindContactRow(const engine::Entity& shot) {
-  static const WeaponHitRowsByTag<ContactRow> rows(kContactRows);
-  return rows.Find(shot);
-}
-
-const StayRow* FindStayRow(const engine::Entity& shot) {
-  static const WeaponHitRowsByTag<StayRow> rows(kStayRows);
-  return rows.Find(shot);
+template <class Row, size_t N>
+const Row* Find(const Row (&rows)[N], std::string_view tag) {
+  for (const Row& row : rows)
+    if (row.tag == tag) return &row;
+  return nullptr;
 }
 
 EnemyBase::SkillHit HeroSkill(SkillName name) {
@@ -163,7 +132,7 @@ void Apply(EnemyBase& enemy, const Effect& effect, SkillName skill) {
 }  // namespace
 
 void WeaponHitTable::OnContact(EnemyBase& enemy, engine::Collider& other) {
-  const ContactRow* row = FindContactRow(other.entity());
+  const ContactRow* row = Find(kContactRows, other.entity().tag());
   if (!row) return;
   const EnemyBase::SkillHit hit = HeroSkill(row->skill);
   if (row->stamp) enemy.*row->stamp = engine::Time::time();
@@ -175,7 +144,7 @@ void WeaponHitTable::OnContact(EnemyBase& enemy, engine::Collider& other) {
 }
 
 void WeaponHitTable::OnContactStay(EnemyBase& enemy, engine::Collider& other) {
-  const StayRow* row = FindStayRow(other.entity());
+  const StayRow* row = Find(kStayRows, other.entity().tag());
   if (!row) return;
   const float now = engine::Time::time();
   if (now - enemy.*row->stamp <= enemy.*row->interval) return;

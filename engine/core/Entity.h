@@ -8,7 +8,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCast.h"
-#include "engine/core/TagNumbers.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -37,12 +36,7 @@ class Entity {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  // The tag's number (TagNumbers): a lookup by tag on every contact compares it.
-  uint32_t tagNumber() const { return tagNumber_; }
-  void SetTag(std::string tag) {
-    tagNumber_ = TagNumbers::Of(tag);
-    tag_ = std::move(tag);
-  }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer) {
@@ -132,8 +126,7 @@ class Entity {
   World& world_;
   Transform transform_;
   std::string name_;
-  std::string tag_{TagNumbers::kUntagged};
-  uint32_t tagNumber_ = TagNumbers::kUntaggedNumber;
+  std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

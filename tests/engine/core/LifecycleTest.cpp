@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TagNumbers.h"
 #include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 
@@ -118,19 +117,6 @@ TEST_F(Lifecycle, FindsByTagAndByComponentType) {
   EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
   EXPECT_NE(world.FindObjectOfType<Recorder>(true), nullptr);
   EXPECT_EQ(world.FindWithTag("Enemy"), nullptr);
-}
-
-TEST_F(Lifecycle, ATagsNumberFollowsItsTagAlone) {
-  Entity* hero = world.CreateEntity("hero");
-  Entity* other = world.CreateEntity("other");
-  EXPECT_EQ(hero->tagNumber(), TagNumbers::Of("Untagged"));
-  hero->SetTag("Player");
-  other->SetTag("Enemy");
-  EXPECT_NE(hero->tagNumber(), other->tagNumber());
-  EXPECT_NE(hero->tagNumber(), TagNumbers::Of("Untagged"));
-  other->SetTag("Player");
-  EXPECT_EQ(other->tagNumber(), hero->tagNumber());
-  EXPECT_EQ(TagNumbers::Of(std::string("Play") + "er"), hero->tagNumber());
 }
 
 // Parts found by type: through a base, through a second base that sits at
