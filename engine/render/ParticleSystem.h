@@ -48,8 +48,9 @@ class ParticleSystem : public Renderer {
 
  private:
   void Load();
-  // Whether the particle is seen, and if so its quad in `corners`.
-  bool BuildQuad(const ParticleEmitter::Particle& p, Vec2 origin, SDL_Vertex* corners) const;
+  // Writes the quads of the particles that show, in their order, one after
+  // another into `corners`, up to `most` of them; says how many it wrote.
+  int BuildQuads(SDL_Vertex* corners, int most) const;
 
   ParticleEmitter emitter_;
   Sprite sprite_;
