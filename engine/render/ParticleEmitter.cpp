@@ -51,6 +51,14 @@ ParticleEmitter::Particles ParticleEmitter::particles() const {
           Column(kRotation)};
 }
 
+void ParticleEmitter::FetchAhead(int particles) const {
+  constexpr int kPerLine = 64 / sizeof(float);
+  for (const Quantity drawn : {kX, kY, kAge, kLifetime, kSize, kRotation}) {
+    const float* column = Column(drawn);
+    for (int first = 0; first < particles; first += kPerLine) __builtin_prefetch(column + first);
+  }
+}
+
 void ParticleEmitter::Emit(int count, Vec2 origin, float rotation) {
   const ParticleEffect& e = *effect_;
   auto range = [](const ParticleEffect::Range& r) { return Random::Range(r.min, r.max); };

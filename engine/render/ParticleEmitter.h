@@ -41,6 +41,8 @@ class ParticleEmitter {
 
   int count() const { return count_; }
   Particles particles() const;
+  // Asks for the first `particles` of what particles() reads, ahead of the draw's need.
+  void FetchAhead(int particles) const;
   // How far through its life a particle is, from 0 to 1: its size and
   // colour follow it.
   static float LifeOf(float age, float lifetime) { return age / lifetime; }
@@ -62,6 +64,7 @@ class ParticleEmitter {
   // Takes out the particles whose lives are over, each replaced by the last.
   void RemoveDead();
 
+  // What the draw reads comes first.
   const ParticleEffect* effect_ = nullptr;
   // The arrays one after another, each `capacity_` long.
   std::vector<float> store_;

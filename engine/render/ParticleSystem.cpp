@@ -5,6 +5,7 @@
 #include "engine/render/ParticleLibrary.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteQuad.h"
@@ -43,25 +44,24 @@ bool ParticleSystem::Prepare(const Camera::Projection& view, RenderSystem& syste
   const ParticleEffect* fx = emitter_.effect();
   if (!fx || emitter_.count() == 0) return false;
   if (const SpriteAtlas* atlas = system.atlas(); atlas && spriteGeneration_ != system.atlasGeneration()) {
-    sprite_ = atlas->Find(fx->sprite);
+    const Sprite sprite = atlas->Find(fx->sprite);
     spriteGeneration_ = system.atlasGeneration();
-    quad_ = SpriteQuadBuilder(sprite_, system.AtlasPageSize(sprite_.page));
+    spritePage_ = sprite.page;
+    quad_ = SpriteQuadBuilder(sprite, system.AtlasPageSize(sprite.page));
   }
   if (!quad_.drawable()) return false;
-  view_ = view;
   // The quads are built straight into the batch when drawn; here the
   // particles are only looked through until one shows.
   SDL_Vertex corners[4];
-  return BuildQuads(corners, 1) > 0;
+  return BuildQuads(view, corners, 1) > 0;
 }
 
-int ParticleSystem::BuildQuads(SDL_Vertex* corners, int most) const {
+int ParticleSystem::BuildQuads(const Camera::Projection& frameView, SDL_Vertex* corners, int most) const {
   const ParticleEmitter::Particles p = emitter_.particles();
   const Vec2 origin = emitter_.effect()->worldSpace ? Vec2{} : transform().position().xy();
-  // Copies the corners' stores cannot be taken to change, so the loop keeps
-  // them at hand.
-  const SpriteQuadBuilder quad = quad_;
-  const Camera::Projection view = view_;
+  // A copy the corners' stores cannot be taken to change, so the loop keeps
+  // it at hand.
+  const Camera::Projection view = frameView;
   int kept = 0;
   for (int i = 0; i < p.count && kept < most; ++i) {
     const float life = ParticleEmitter::LifeOf(p.age[i], p.lifetime[i]);
@@ -73,19 +73,24 @@ int ParticleSystem::BuildQuads(SDL_Vertex* corners, int most) const {
     // colour is worked out. A turned one is passed over on a bound of its
     // centre and size before its quad is built.
     if (p.rotation[i] == 0) {
-      kept += quad.BuildUpright(size, at, [&] { return ToSdlColor(emitter_.ColorAt(life)); }, view, quadCorners);
-    } else if (quad.MayShow(at, {size, size}, {1, 1}, view)) {
-      kept += quad.Build({size, size}, Placement::Of(at, p.rotation[i], {1, 1}), emitter_.ColorAt(life), view,
+      kept += quad_.BuildUpright(size, at, [&] { return ToSdlColor(emitter_.ColorAt(life)); }, view, quadCorners);
+    } else if (quad_.MayShow(at, {size, size}, {1, 1}, view)) {
+      kept += quad_.Build({size, size}, Placement::Of(at, p.rotation[i], {1, 1}), emitter_.ColorAt(life), view,
                          quadCorners);
     }
   }
   return kept;
 }
 
-void ParticleSystem::Emit(SpriteBatch& batch, RenderSystem&) {
+// Prepare mostly reads the first particle, which shows; Emit reads them all.
+void ParticleSystem::FetchAhead(DrawStep step) const {
+  emitter_.FetchAhead(step == DrawStep::Prepare ? 1 : emitter_.count());
+}
+
+void ParticleSystem::Emit(SpriteBatch& batch, RenderSystem& system) {
   const int count = emitter_.count();
-  SDL_Vertex* room = batch.RoomFor({TextureKey::Source::AtlasPage, sprite_.page}, count);
-  batch.Keep(BuildQuads(room, count));
+  SDL_Vertex* room = batch.RoomFor({TextureKey::Source::AtlasPage, spritePage_}, count);
+  batch.Keep(BuildQuads(system.frameView(), room, count));
 }
 
 void FieldCodec<ParticleEffectName>::Read(const Json& j, ParticleEffectName& out, BindContext& ctx) {
