@@ -58,7 +58,6 @@ class ParticleSystem : public Renderer {
   // Writes the quads of the particles that show, in their order, one after
   // another into `corners`, up to `most` of them; says how many it wrote.
   int BuildQuads(const Camera::Projection& view, SDL_Vertex* corners, int most) const;
-
 };
 
 }  // namespace engine
