@@ -84,10 +84,10 @@ void BareBattleDraw::Take(engine::RenderSystem& system, const engine::Camera::Pr
       const engine::ParticleEmitter& emitter = particles->emitter();
       const engine::Sprite s = atlas.Find(emitter.effect()->sprite);
       const Vec2 origin = emitter.effect()->worldSpace ? Vec2{} : at;
-      for (const auto& p : emitter.particles()) {
-        const float size = emitter.SizeOf(p);
-        SpriteQuad(s, system.AtlasPageSize(s.page), origin + p.position, p.rotation, {size, size}, false,
-                   emitter.ColorOf(p), view, quad);
+      for (int i = 0; i < emitter.count(); ++i) {
+        const float size = emitter.SizeOf(i);
+        SpriteQuad(s, system.AtlasPageSize(s.page), origin + emitter.PositionOf(i), emitter.RotationOf(i),
+                   {size, size}, false, emitter.ColorOf(i), view, quad);
         Add(atlas.PageTexture(s.page), quad);
         ++counts_.particles;
       }

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleLibrary.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteQuad.h"
@@ -41,43 +42,55 @@ void ParticleSystem::Update() {
 
 bool ParticleSystem::Prepare(const Camera::Projection& view, RenderSystem& system) {
   const ParticleEffect* fx = emitter_.effect();
-  if (!fx || emitter_.particles().empty()) return false;
+  if (!fx || emitter_.count() == 0) return false;
   if (const SpriteAtlas* atlas = system.atlas(); atlas && spriteGeneration_ != system.atlasGeneration()) {
-    sprite_ = atlas->Find(fx->sprite);
+    const Sprite sprite = atlas->Find(fx->sprite);
     spriteGeneration_ = system.atlasGeneration();
-    quad_ = SpriteQuadBuilder(sprite_, system.AtlasPageSize(sprite_.page));
+    spritePage_ = sprite.page;
+    quad_ = SpriteQuadBuilder(sprite, system.AtlasPageSize(sprite.page));
   }
   if (!quad_.drawable()) return false;
-  view_ = view;
   // The quads are built straight into the batch when drawn; here the
   // particles are only looked through until one shows.
-  const Vec2 origin = fx->worldSpace ? Vec2{} : transform().position().xy();
   SDL_Vertex corners[4];
-  for (const auto& p : emitter_.particles())
-    if (BuildQuad(p, origin, corners)) return true;
-  return false;
+  return BuildQuads(view, corners, 1) > 0;
 }
 
-bool ParticleSystem::BuildQuad(const ParticleEmitter::Particle& p, Vec2 origin, SDL_Vertex* corners) const {
-  const float life = ParticleEmitter::LifeOf(p);
-  const float size = emitter_.SizeAt(p, life);
-  const Vec2 at = origin + p.position;
-  // Passed over on a bound of its centre and size before its quad is built.
-  if (!quad_.MayShow(at, {size, size}, {1, 1}, view_)) return false;
-  const Color color = emitter_.ColorAt(life);
-  // Most effects never turn their particles: those are built without turning.
-  if (p.rotation == 0) return quad_.BuildUpright(size, at, ToSdlColor(color), view_, corners);
-  return quad_.Build({size, size}, Placement::Of(at, p.rotation, {1, 1}), color, view_, corners);
-}
-
-void ParticleSystem::Emit(SpriteBatch& batch, RenderSystem&) {
-  const std::vector<ParticleEmitter::Particle>& particles = emitter_.particles();
+int ParticleSystem::BuildQuads(const Camera::Projection& frameView, SDL_Vertex* corners, int most) const {
+  const ParticleEmitter::Particles p = emitter_.particles();
   const Vec2 origin = emitter_.effect()->worldSpace ? Vec2{} : transform().position().xy();
-  SDL_Vertex* room = batch.RoomFor({TextureKey::Source::AtlasPage, sprite_.page}, static_cast<int>(particles.size()));
+  // A copy the corners' stores cannot be taken to change, so the loop keeps
+  // it at hand.
+  const Camera::Projection view = frameView;
   int kept = 0;
-  for (const auto& p : particles)
-    if (BuildQuad(p, origin, room + 4 * kept)) ++kept;
-  batch.Keep(kept);
+  for (int i = 0; i < p.count && kept < most; ++i) {
+    const float life = ParticleEmitter::LifeOf(p.age[i], p.lifetime[i]);
+    const float size = emitter_.SizeAt(p.size[i], life);
+    const Vec2 at = origin + Vec2{p.x[i], p.y[i]};
+    SDL_Vertex* quadCorners = corners + 4 * kept;
+    // Most effects never turn their particles: those are built without
+    // turning, and their exact quad says whether they show before their
+    // colour is worked out. A turned one is passed over on a bound of its
+    // centre and size before its quad is built.
+    if (p.rotation[i] == 0) {
+      kept += quad_.BuildUpright(size, at, [&] { return ToSdlColor(emitter_.ColorAt(life)); }, view, quadCorners);
+    } else if (quad_.MayShow(at, {size, size}, {1, 1}, view)) {
+      kept += quad_.Build({size, size}, Placement::Of(at, p.rotation[i], {1, 1}), emitter_.ColorAt(life), view,
+                         quadCorners);
+    }
+  }
+  return kept;
+}
+
+// Prepare mostly reads the first particle, which shows; Emit reads them all.
+void ParticleSystem::FetchAhead(DrawStep step) const {
+  emitter_.FetchAhead(step == DrawStep::Prepare ? 1 : emitter_.count());
+}
+
+void ParticleSystem::Emit(SpriteBatch& batch, RenderSystem& system) {
+  const int count = emitter_.count();
+  SDL_Vertex* room = batch.RoomFor({TextureKey::Source::AtlasPage, spritePage_}, count);
+  batch.Keep(BuildQuads(system.frameView(), room, count));
 }
 
 void FieldCodec<ParticleEffectName>::Read(const Json& j, ParticleEffectName& out, BindContext& ctx) {

@@ -6,7 +6,6 @@
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteQuad.h"
 #include "engine/templates/FieldCodec.h"
 
@@ -26,6 +25,13 @@ struct FieldCodec<ParticleEffectName> {
 // Plays an authored particle effect at its entity and draws its particles.
 // Pools reuse these: Play restarts the effect from nothing.
 class ParticleSystem : public Renderer {
+  // What the draw reads each frame lies next to the renderer's own fields,
+  // in the lines the render system fetches ahead of each renderer's turn.
+  uint64_t spriteGeneration_ = 0;
+  int spritePage_ = 0;
+  ParticleEmitter emitter_;
+  SpriteQuadBuilder quad_;
+
  public:
   ParticleEffectName effect;
   bool playOnAwake = true;
@@ -43,20 +49,15 @@ class ParticleSystem : public Renderer {
   void Update() override;
   bool Prepare(const Camera::Projection& view, RenderSystem& system) override;
   void Emit(SpriteBatch& batch, RenderSystem& system) override;
+  void FetchAhead(DrawStep step) const override;
 
   static void Fields(FieldList<ParticleSystem>& f);
 
  private:
   void Load();
-  // Whether the particle is seen, and if so its quad in `corners`.
-  bool BuildQuad(const ParticleEmitter::Particle& p, Vec2 origin, SDL_Vertex* corners) const;
-
-  ParticleEmitter emitter_;
-  Sprite sprite_;
-  uint64_t spriteGeneration_ = 0;
-  SpriteQuadBuilder quad_;
-  // The view the frame is drawn through, from Prepare to Emit.
-  Camera::Projection view_;
+  // Writes the quads of the particles that show, in their order, one after
+  // another into `corners`, up to `most` of them; says how many it wrote.
+  int BuildQuads(const Camera::Projection& view, SDL_Vertex* corners, int most) const;
 };
 
 }  // namespace engine

@@ -191,7 +191,10 @@ void RenderSystem::CollectVisible(const Camera::Projection& view) {
   const size_t count = renderers_.size();
   for (size_t i = 0; i < count; ++i) {
     if (i + 2 * kAhead < count) FetchAhead(renderers_[i + 2 * kAhead]);
-    if (i + kAhead < count) FetchTransformAhead(renderers_[i + kAhead]->transform());
+    if (i + kAhead < count) {
+      FetchTransformAhead(renderers_[i + kAhead]->transform());
+      renderers_[i + kAhead]->FetchAhead(Renderer::DrawStep::Prepare);
+    }
     Renderer* r = renderers_[i];
     if (!r->Prepare(view, *this)) {
       ++stats_.culled;
@@ -266,7 +269,8 @@ void RenderSystem::BuildFrame() {
   Camera* camera = mainCamera();
   if (!camera) return;
   FollowAtlasChanges();
-  const Camera::Projection view = camera->ProjectionFor(outputSize());
+  frameView_ = camera->ProjectionFor(outputSize());
+  const Camera::Projection& view = frameView_;
   CollectVisible(view);
 
   batch_.Begin(renderer_);
@@ -278,6 +282,8 @@ void RenderSystem::BuildFrame() {
   }
   for (size_t i = 0; i < drawList_.size(); ++i) {
     if (i + kAhead < drawList_.size() && drawList_[i + kAhead]) FetchAhead(drawList_[i + kAhead]);
+    if (i + kAhead / 2 < drawList_.size() && drawList_[i + kAhead / 2])
+      drawList_[i + kAhead / 2]->FetchAhead(Renderer::DrawStep::Emit);
     if (Renderer* r = drawList_[i]) r->Emit(batch_, *this);
   }
   batch_.Flush();

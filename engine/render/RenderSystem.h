@@ -56,6 +56,9 @@ class RenderSystem : public WorldSystem {
   GlyphCache& glyphs() { return glyphs_; }
 
   Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
+  // The view the frame being drawn is seen through, from its renderers'
+  // Prepare to their Emit.
+  const Camera::Projection& frameView() const { return frameView_; }
 
   // What the last frame drew, back to front.
   const std::vector<Renderer*>& drawList();
@@ -111,6 +114,7 @@ class RenderSystem : public WorldSystem {
     Renderer* renderer;
   };
   std::vector<DrawKey> drawKeys_;
+  Camera::Projection frameView_;
   std::vector<Renderer*> drawList_;
   bool drawListHoles_ = false;  // renderers removed since it was made
   bool framePending_ = false;   // a frame went by with no output to draw on

@@ -29,6 +29,11 @@ class Renderer : public Component {
   virtual bool Prepare(const Camera::Projection& view, RenderSystem& system) = 0;
   // Adds the quads readied by Prepare.
   virtual void Emit(SpriteBatch& batch, RenderSystem& system) = 0;
+  // Asks for what the renderer keeps away from itself (a particle effect's
+  // particles) some places ahead of its turn in `step`: the render system
+  // has fetched the renderer's own first lines by then.
+  enum class DrawStep { Prepare, Emit };
+  virtual void FetchAhead(DrawStep) const {}
 
   static void Fields(FieldList<Renderer>& f);
 

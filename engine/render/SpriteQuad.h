@@ -64,24 +64,25 @@ class SpriteQuadBuilder {
   // The same quad for a sprite drawn unturned, `side` units square, at
   // `position` (a particle), without the work of turning it: what Build
   // makes for a drawn size of (side, side) and Placement::Of(position, 0, {1, 1}).
-  // Written here so an effect's loop builds its particles without a call for each.
-  bool BuildUpright(float side, Vec2 position, SDL_Color tint, const Camera::Projection& view,
+  // Its tint is asked of `tintOf` only once the quad is found to show, so a
+  // particle off the view costs no colour. Written here so an effect's loop
+  // builds its particles without a call for each.
+  template <typename TintOf>
+  bool BuildUpright(float side, Vec2 position, TintOf tintOf, const Camera::Projection& view,
                     SDL_Vertex* corners) const {
-    if (!drawable_) return false;
-    const float left = -pivot_.x * side, right = (1 - pivot_.x) * side;
-    const float top = pivot_.y * side, bottom = -(1 - pivot_.y) * side;
-    const Vec2 topLeft = view.ToScreen({position.x + left, position.y + top});
-    const Vec2 bottomRight = view.ToScreen({position.x + right, position.y + bottom});
+    Vec2 topLeft, bottomRight;
+    if (!PlaceUpright(side, position, view, topLeft, bottomRight)) return false;
+    const SDL_Color tint = tintOf();
     corners[0] = {{topLeft.x, topLeft.y}, tint, uv_[0]};
     corners[1] = {{bottomRight.x, topLeft.y}, tint, uv_[1]};
     corners[2] = {{bottomRight.x, bottomRight.y}, tint, uv_[2]};
     corners[3] = {{topLeft.x, bottomRight.y}, tint, uv_[3]};
-    // A square turned by nothing never comes out mirrored, whichever sign its
-    // side has: its corners stay in order.
-    const float minX = std::min(topLeft.x, bottomRight.x), maxX = std::max(topLeft.x, bottomRight.x);
-    const float minY = std::min(topLeft.y, bottomRight.y), maxY = std::max(topLeft.y, bottomRight.y);
     CutToView(view.view, art_, corners);
-    return QuadBoundsMeetView(view.view, minX, maxX, minY, maxY);
+    return true;
+  }
+  bool BuildUpright(float side, Vec2 position, SDL_Color tint, const Camera::Projection& view,
+                    SDL_Vertex* corners) const {
+    return BuildUpright(side, position, [tint] { return tint; }, view, corners);
   }
 
  private:
@@ -93,6 +94,21 @@ class SpriteQuadBuilder {
   }
   static bool QuadBoundsMeetView(const SDL_FRect& view, float minX, float maxX, float minY, float maxY) {
     return maxX >= view.x && minX <= view.x + view.w && maxY >= view.y && minY <= view.y + view.h;
+  }
+  // The screen corners of the unturned quad at the top left and the bottom
+  // right, and whether it meets the view.
+  bool PlaceUpright(float side, Vec2 position, const Camera::Projection& view, Vec2& topLeft,
+                    Vec2& bottomRight) const {
+    if (!drawable_) return false;
+    const float left = -pivot_.x * side, right = (1 - pivot_.x) * side;
+    const float top = pivot_.y * side, bottom = -(1 - pivot_.y) * side;
+    topLeft = view.ToScreen({position.x + left, position.y + top});
+    bottomRight = view.ToScreen({position.x + right, position.y + bottom});
+    // A square turned by nothing never comes out mirrored, whichever sign its
+    // side has: its corners stay in order.
+    const float minX = std::min(topLeft.x, bottomRight.x), maxX = std::max(topLeft.x, bottomRight.x);
+    const float minY = std::min(topLeft.y, bottomRight.y), maxY = std::max(topLeft.y, bottomRight.y);
+    return QuadBoundsMeetView(view.view, minX, maxX, minY, maxY);
   }
   // An upright quad that crosses the view's edge is cut at it (see the
   // definition); the quads wholly inside are told apart here, inline.

@@ -26,12 +26,12 @@ TEST(Particles, ABurstLivesItsLifetimeThenTheEffectEnds) {
   emitter.SetEffect(&fx);
   emitter.Play();
   Play(emitter, 0.01f);
-  EXPECT_EQ(emitter.particles().size(), 12u);
+  EXPECT_EQ(emitter.count(), 12);
   Play(emitter, 0.28f);
-  EXPECT_EQ(emitter.particles().size(), 12u);  // none is older than 0.3 s yet
+  EXPECT_EQ(emitter.count(), 12);  // none is older than 0.3 s yet
   EXPECT_TRUE(emitter.isPlaying());
   Play(emitter, 0.25f);
-  EXPECT_TRUE(emitter.particles().empty());
+  EXPECT_EQ(emitter.count(), 0);
   EXPECT_FALSE(emitter.isPlaying());
 }
 
@@ -41,9 +41,9 @@ TEST(Particles, RateEmitsEvenlyUpToTheCap) {
   emitter.SetEffect(&fx);
   emitter.Play();
   Play(emitter, 0.5f);
-  EXPECT_NEAR(static_cast<int>(emitter.particles().size()), 25, 1);
+  EXPECT_NEAR(emitter.count(), 25, 1);
   Play(emitter, 0.5f);
-  EXPECT_EQ(emitter.particles().size(), 30u);
+  EXPECT_EQ(emitter.count(), 30);
 }
 
 TEST(Particles, SizeAndColourFollowTheLife) {
@@ -53,9 +53,29 @@ TEST(Particles, SizeAndColourFollowTheLife) {
   emitter.SetEffect(&fx);
   emitter.Play();
   Play(emitter, 0.5f);
-  ASSERT_EQ(emitter.particles().size(), 1u);
-  EXPECT_NEAR(emitter.SizeOf(emitter.particles()[0]), 0.2f, 0.01f);
-  EXPECT_NEAR(emitter.ColorOf(emitter.particles()[0]).a, 0.5f, 0.02f);
+  ASSERT_EQ(emitter.count(), 1);
+  EXPECT_NEAR(emitter.SizeOf(0), 0.2f, 0.01f);
+  EXPECT_NEAR(emitter.ColorOf(0).a, 0.5f, 0.02f);
+}
+
+// Particles are drawn in the emitter's order, so overlapping ones keep
+// which lies on top: one whose life ends gives its place to the last, with
+// all it carries. One is born a frame where the emitter stands at x = frame,
+// and each lives five frames.
+TEST(Particles, TheLastTakesTheDeadOnesPlace) {
+  ParticleEffect fx = Effect(R"({"duration": 10, "rate": 100, "lifetime": 0.045, "speed": 0})");
+  ParticleEmitter emitter;
+  emitter.SetEffect(&fx);
+  emitter.Play();
+  for (int frame = 0; frame < 7; ++frame) emitter.Update(0.01f, {static_cast<float>(frame), 0}, 0);
+  const float born[] = {4, 5, 2, 3, 6};
+  ASSERT_EQ(emitter.count(), 5);
+  const ParticleEmitter::Particles p = emitter.particles();
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(emitter.PositionOf(i).x, born[i]);
+    EXPECT_NEAR(p.age[i], 0.01f * (6 - born[i]), 1e-5f);
+  }
 }
 
 TEST(Particles, LoopingEffectRepeatsItsBursts) {
@@ -65,7 +85,7 @@ TEST(Particles, LoopingEffectRepeatsItsBursts) {
   emitter.SetEffect(&fx);
   emitter.Play();
   Play(emitter, 0.6f);
-  EXPECT_EQ(emitter.particles().size(), 3u);  // the second loop's burst, young
+  EXPECT_EQ(emitter.count(), 3);  // the second loop's burst, young
   emitter.Stop(true);
   EXPECT_FALSE(emitter.isPlaying());
 }

@@ -51,8 +51,9 @@ TEST(SpriteQuadBound, NeverTurnsAwayAQuadThatReachesTheView) {
   EXPECT_GT(turnedAway, shown / 4);
 }
 
-// A particle's quad is built without turning it; it must come out as the
-// turned build makes it at no turn, cut at the view's edges the same way.
+// A particle's quad is built without turning it; it must show where the
+// turned build's does and come out as that one at no turn, cut at the view's
+// edges the same way.
 TEST(SpriteQuadUpright, BuildsWhatTheTurnedBuildMakesAtNoTurn) {
   const Camera::Projection view = PortraitView();
   const SDL_Point page{64, 64};
@@ -71,6 +72,8 @@ TEST(SpriteQuadUpright, BuildsWhatTheTurnedBuildMakesAtNoTurn) {
           const bool turnedShows =
               quad.Build({side, side}, Placement::Of({x, y}, 0, {1, 1}), {1, 0.5f, 0, 200 / 255.0f}, view, turned);
           ASSERT_EQ(quad.BuildUpright(side, {x, y}, tint, view, upright), turnedShows) << x << ", " << y;
+          // What does not show is left unwritten.
+          if (!turnedShows) continue;
           for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(::testing::Message() << "corner " << i << " at " << x << ", " << y << " side " << side);
             EXPECT_EQ(upright[i].position.x, turned[i].position.x);
@@ -80,8 +83,8 @@ TEST(SpriteQuadUpright, BuildsWhatTheTurnedBuildMakesAtNoTurn) {
             EXPECT_EQ(std::memcmp(&upright[i].color, &turned[i].color, sizeof(SDL_Color)), 0);
           }
           if (::testing::Test::HasFailure()) return;
-          shown += turnedShows;
-          cut += turnedShows && upright[0].tex_coord.x != 8 / 64.0f && upright[0].tex_coord.x != 24 / 64.0f;
+          ++shown;
+          cut += upright[0].tex_coord.x != 8 / 64.0f && upright[0].tex_coord.x != 24 / 64.0f;
         }
   }
   EXPECT_GT(shown, 0);
