@@ -53,8 +53,8 @@ ThreadedStepRun PlayCrowd(int workers) {
       e->transform().SetPosition2D(Vec2::FromAngle(angle) * r);
       e->AddComponent<Rigidbody2D>();
       auto* circle = e->AddComponent<CircleCollider2D>();
-      circle->radius = 0.25f;
-      if (i % 3 == 0) circle->offset = {0.05f, -0.1f};
+      circle->SetRadius(0.25f);
+      if (i % 3 == 0) circle->SetOffset({0.05f, -0.1f});
       e->AddComponent<ThreadedStepChaser>();
       monsters.push_back(e);
     }
@@ -62,7 +62,7 @@ ThreadedStepRun PlayCrowd(int workers) {
       Entity* wall = world.CreateEntity("wall");
       wall->SetLayer(Layers::NameToLayer("Wall"));
       wall->transform().SetPosition2D(Vec2::FromAngle(i * 45.0f) * 6.0f);
-      wall->AddComponent<BoxCollider2D>()->size = {1.5f, 0.5f};
+      wall->AddComponent<BoxCollider2D>()->SetSize({1.5f, 0.5f});
     }
     std::vector<testing::ContactRecorder*> ears;
     for (int i = 0; i < 40; ++i) {
@@ -70,8 +70,8 @@ ThreadedStepRun PlayCrowd(int workers) {
       shot->SetLayer(Layers::NameToLayer("PlayerBullet"));
       shot->transform().SetPosition2D({-20.0f + i, 0.0f});
       auto* c = shot->AddComponent<CircleCollider2D>();
-      c->radius = 0.1f;
-      c->isTrigger = true;
+      c->SetRadius(0.1f);
+      c->SetTrigger(true);
       ears.push_back(shot->AddComponent<testing::ContactRecorder>());
     }
     for (int frame = 0; frame < 60; ++frame) {
