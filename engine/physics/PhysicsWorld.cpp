@@ -284,11 +284,6 @@ void PhysicsWorld::MoveBody(size_t i, float dt) {
   body.hasMoveTarget_ = false;
 }
 
-// Shared out, each chunk of slots writes its colliders' records by slot and
-// its grid items from the chunk's first slot on; the items are then closed
-// up in chunk order, so they come out in slot order as on one thread. The
-// inputs are brought up to date first, on one thread: a body's colliders
-// share its entity and transform, whose caches fill as they are read.
 void PhysicsWorld::PlaceColliders() {
   const size_t count = slots_.size();
   ResizeWithRoom(proxies_, count);
@@ -302,11 +297,19 @@ void PhysicsWorld::PlaceColliders() {
   // Looked up once a step rather than once a collider.
   uint32_t meetsOfLayer[Layers::kCount];
   for (int layer = 0; layer < Layers::kCount; ++layer) meetsOfLayer[layer] = Layers::CollisionMask(layer);
-  if (!Shares(count, kSlotsPerChunk)) {
-    items_.resize(PlaceColliderRange(0, count, true, meetsOfLayer));
-    grid_.Build(items_);
-    return;
-  }
+  const size_t placed = Shares(count, kSlotsPerChunk) ? PlaceCollidersInChunks(meetsOfLayer)
+                                                      : PlaceColliderRange(0, count, true, meetsOfLayer);
+  items_.resize(placed);
+  grid_.Build(items_);
+}
+
+// Shared out, each chunk of slots writes its colliders' records by slot and
+// its grid items from the chunk's first slot on; the items are then closed
+// up in chunk order, so they come out in slot order as on one thread. The
+// inputs are brought up to date first, on one thread: a body's colliders
+// share its entity and transform, whose caches fill as they are read.
+size_t PhysicsWorld::PlaceCollidersInChunks(const uint32_t* meetsOfLayer) {
+  const size_t count = slots_.size();
   for (uint32_t slot = 0; slot < count; ++slot) {
     ColliderInputs& in = inputs_[slot];
     if (in.stale && slots_[slot].collider) Refresh(in, *slots_[slot].collider);
@@ -322,12 +325,12 @@ void PhysicsWorld::PlaceColliders() {
     if (placed != from) std::memmove(&items_[placed], &items_[from], n * sizeof(BroadphaseItem));
     placed += n;
   }
-  items_.resize(placed);
-  grid_.Build(items_);
+  return placed;
 }
 
 // Places the listed colliders of slots [begin, end) and writes their grid
-// items from items_[begin] on; returns how many.
+// items from items_[begin] on; returns how many. Stale inputs are brought
+// up to date on the way when `refresh` is set.
 size_t PhysicsWorld::PlaceColliderRange(size_t begin, size_t end, bool refresh, const uint32_t* meetsOfLayer) {
   size_t placed = begin;
   for (size_t slot = begin; slot < end; ++slot) {

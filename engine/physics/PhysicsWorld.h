@@ -206,6 +206,7 @@ class PhysicsWorld : public WorldSystem {
   void MoveBodies(float dt);
   void MoveBody(size_t i, float dt);
   void PlaceColliders();
+  size_t PlaceCollidersInChunks(const uint32_t* meetsOfLayer);
   size_t PlaceColliderRange(size_t begin, size_t end, bool refresh, const uint32_t* meetsOfLayer);
   void Refresh(ColliderInputs& in, const Collider& collider) const;
   void PlaceBodiesForPushing();
