@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "engine/core/Entity.h"
@@ -35,6 +36,7 @@ constexpr uint32_t kUnplaced = UINT32_MAX;
 // chunk outweighs handing it over.
 constexpr size_t kBodiesPerChunk = 2048;
 constexpr size_t kCandidatesPerChunk = 4096;
+constexpr size_t kSlotsPerChunk = 1024;
 // Colliders from which on the step may share passes out.
 constexpr size_t kSharedCrowd = 2048;
 
@@ -291,15 +293,51 @@ void PhysicsWorld::PlaceColliders() {
   ResizeWithRoom(centersAfterStep_, count);
   ResizeWithRoom(probes_, count);
   ResizeWithRoom(pushSides_, count);
-  items_.clear();
+  ResizeWithRoom(items_, count);
   // Looked up once a step rather than once a collider.
   uint32_t meetsOfLayer[Layers::kCount];
   for (int layer = 0; layer < Layers::kCount; ++layer) meetsOfLayer[layer] = Layers::CollisionMask(layer);
+  const size_t placed = Shares(count, kSlotsPerChunk) ? PlaceCollidersInChunks(meetsOfLayer)
+                                                      : PlaceColliderRange(0, count, true, meetsOfLayer);
+  items_.resize(placed);
+  grid_.Build(items_);
+}
+
+// Shared out, each chunk of slots writes its colliders' records by slot and
+// its grid items from the chunk's first slot on; the items are then closed
+// up in chunk order, so they come out in slot order as on one thread. The
+// inputs are brought up to date first, on one thread: a body's colliders
+// share its entity and transform, whose caches fill as they are read.
+size_t PhysicsWorld::PlaceCollidersInChunks(const uint32_t* meetsOfLayer) {
+  const size_t count = slots_.size();
   for (uint32_t slot = 0; slot < count; ++slot) {
+    ColliderInputs& in = inputs_[slot];
+    if (in.stale && slots_[slot].collider) Refresh(in, *slots_[slot].collider);
+  }
+  const size_t chunks = JobSystem::ChunkCount(count, kSlotsPerChunk);
+  ResizeWithRoom(itemsPerChunk_, chunks);
+  jobs_->ParallelFor(count, kSlotsPerChunk, [&](size_t chunk, size_t begin, size_t end) {
+    itemsPerChunk_[chunk] = PlaceColliderRange(begin, end, false, meetsOfLayer);
+  });
+  size_t placed = 0;
+  for (size_t chunk = 0; chunk < chunks; ++chunk) {
+    const size_t from = chunk * kSlotsPerChunk, n = itemsPerChunk_[chunk];
+    if (placed != from) std::memmove(&items_[placed], &items_[from], n * sizeof(BroadphaseItem));
+    placed += n;
+  }
+  return placed;
+}
+
+// Places the listed colliders of slots [begin, end) and writes their grid
+// items from items_[begin] on; returns how many. Stale inputs are brought
+// up to date on the way when `refresh` is set.
+size_t PhysicsWorld::PlaceColliderRange(size_t begin, size_t end, bool refresh, const uint32_t* meetsOfLayer) {
+  size_t placed = begin;
+  for (size_t slot = begin; slot < end; ++slot) {
     const Collider* c = slots_[slot].collider;
     if (!c) continue;
     ColliderInputs& in = inputs_[slot];
-    if (in.stale) Refresh(in, *c);
+    if (refresh && in.stale) Refresh(in, *c);
     Rigidbody2D* body = in.body;
     if (body && body->index_ < 0) continue;  // its body is off
     Proxy& p = proxies_[slot];
@@ -337,22 +375,22 @@ void PhysicsWorld::PlaceColliders() {
     probe.flags = static_cast<uint8_t>((p.trigger ? kTrigger : 0) | (p.moves ? kMoves : 0) | (p.dynamic ? kDynamic : 0) |
                                        (circle ? kCircle : 0) | (circle && body && p.offset == Vec2{} ? kCentred : 0));
     listed_[slot] = 1;
-    ListenFor(slot, in, p.layerBit);
+    ListenFor(static_cast<uint32_t>(slot), in, p.layerBit);
     // Each solid shape carries a hair over half the push-apart's margin, so
     // two meet in the grid about when they come within the margin, as a
     // pushed pair must, and rounding never leaves one out. A full margin on
     // each would bring twice the width of near pairs, only to be dropped.
     const float margin = p.trigger ? 0.0f : kSolverMargin * kGridMarginShare;
-    BroadphaseItem& item = items_.emplace_back();
+    BroadphaseItem& item = items_[placed++];
     item.box = p.shape.Bounds().Expanded(margin);
     item.center = p.shape.center;
-    if (p.shape.kind == ShapeKind::Circle) item.reach = p.shape.radius + margin;
-    item.id = slot;
+    item.reach = circle ? p.shape.radius + margin : std::numeric_limits<float>::infinity();
+    item.id = static_cast<uint32_t>(slot);
     item.layerBit = p.layerBit;
     item.meets = p.layerBit ? meetsOfLayer[layer] : 0u;
     item.owner = body ? reinterpret_cast<uintptr_t>(body) : reinterpret_cast<uintptr_t>(p.entity);
   }
-  grid_.Build(items_);
+  return placed - begin;
 }
 
 void PhysicsWorld::Refresh(ColliderInputs& in, const Collider& collider) const {

@@ -206,6 +206,8 @@ class PhysicsWorld : public WorldSystem {
   void MoveBodies(float dt);
   void MoveBody(size_t i, float dt);
   void PlaceColliders();
+  size_t PlaceCollidersInChunks(const uint32_t* meetsOfLayer);
+  size_t PlaceColliderRange(size_t begin, size_t end, bool refresh, const uint32_t* meetsOfLayer);
   void Refresh(ColliderInputs& in, const Collider& collider) const;
   void PlaceBodiesForPushing();
   void FindPairs();
@@ -266,6 +268,7 @@ class PhysicsWorld : public WorldSystem {
   std::vector<PairProbe> probes_;     // per slot, this step
   std::vector<PushSide> pushSides_;   // per slot, this step
   std::vector<BroadphaseItem> items_;
+  std::vector<size_t> itemsPerChunk_;  // while colliders are placed side by side
   std::vector<uint8_t> listed_;
   UniformGrid grid_;
   std::vector<uint32_t> narrowCandidates_;  // while a pair of slots fits in 32 bits

@@ -30,7 +30,8 @@ class ThreadedStepChaser : public Component {
 
 // A crowd large enough that every pass of the step is shared out: monsters
 // with their circle on or off their body, walls, and shots that listen for
-// the monsters they cross. Everything a step leaves behind is written down.
+// the monsters they cross, and monsters that leave part way. Everything a
+// step leaves behind is written down.
 struct ThreadedStepRun {
   std::vector<uint32_t> positionBits;
   std::vector<std::string> notices;
@@ -75,6 +76,10 @@ ThreadedStepRun PlayCrowd(int workers) {
       ears.push_back(shot->AddComponent<testing::ContactRecorder>());
     }
     for (int frame = 0; frame < 60; ++frame) {
+      // Monsters leave the crowd part way, as the slain do: the colliders
+      // placed after them close up over their empty slots.
+      if (frame == 20)
+        for (size_t i = 0; i < monsters.size(); i += 5) monsters[i]->SetActive(false);
       world.Frame(0.02);
       run.touchingPairs.push_back(world.System<PhysicsWorld>().touchingPairCount());
     }
