@@ -113,7 +113,9 @@ TEST_F(Pools, TheSpawnOrderHoldsThroughDespawnsFromAnywhere) {
       pools.Despawn(*expected[pick]);
       expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(pick));
     }
-    if (round % 2) EXPECT_EQ(pools.Spawned("Opponent"), expected) << "round " << round;
+    if (round % 2) {
+      EXPECT_EQ(pools.Spawned("Opponent"), expected) << "round " << round;
+    }
   }
   EXPECT_EQ(pools.Spawned("Opponent"), expected);
   for (Entity* e : expected) EXPECT_TRUE(pools.IsSpawned(*e));
